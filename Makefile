@@ -1,0 +1,20 @@
+# Developer shortcuts; ./play and ./test are what the README promises.
+.PHONY: build test asan release run fuzz bench format clean
+build:
+	cmake --preset dev >/dev/null && cmake --build --preset dev
+test:
+	./test
+asan:
+	cmake --preset asan >/dev/null && cmake --build --preset asan && ctest --preset asan
+release:
+	cmake --preset release >/dev/null && cmake --build --preset release
+run: build
+	./build/escape
+fuzz:
+	cmake --preset fuzz >/dev/null && cmake --build --preset fuzz && ./scripts/fuzz-long.sh
+bench:
+	cmake --preset release >/dev/null && cmake --build --preset release && ./build-release/escape_bench
+format:
+	find engine game app tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+clean:
+	rm -rf build build-release build-asan build-fuzz
