@@ -1,0 +1,51 @@
+// The file-backed key-value save store: typed values under keys, one file per save path.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class FileSystem;
+
+// A save path ("tarnwell_save", "Collection") names one file in the save directory. Every Save
+// is atomic and durable and leaves the other keys of that file as they were; Load gives back
+// exactly what was saved. The store is an engine system: game code reaches it through
+// Engine::System<KeyValueStore>().
+//
+// Failures: a save path that would leave the save directory (absolute, "..", separators that
+// climb) throws std::invalid_argument and touches nothing. An I/O failure during Save leaves
+// the previous file intact, is logged, and Save returns false; play goes on.
+class KeyValueStore : public EngineSystem {
+ public:
+  explicit KeyValueStore(std::filesystem::path saveDir);
+  KeyValueStore(std::filesystem::path saveDir, std::unique_ptr<FileSystem> fileSystem);
+  ~KeyValueStore() override;
+  void Tick(double) override {}
+
+  bool SaveBool(const std::string& key, bool value, const std::string& filePath);
+  bool SaveString(const std::string& key, const std::string& value, const std::string& filePath);
+  bool SaveIntList(const std::string& key, const std::vector<int32_t>& value, const std::string& filePath);
+
+  // nullopt when the file or the key does not exist, or holds another type under that key.
+  std::optional<bool> LoadBool(const std::string& key, const std::string& filePath);
+  std::optional<std::string> LoadString(const std::string& key, const std::string& filePath);
+  std::optional<std::vector<int32_t>> LoadIntList(const std::string& key, const std::string& filePath);
+
+  bool KeyExists(const std::string& key, const std::string& filePath);
+
+  const std::filesystem::path& SaveDir() const { return saveDir_; }
+
+ private:
+  struct Impl;
+  std::filesystem::path saveDir_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
