@@ -1,6 +1,7 @@
 // The sprites content offers.
 #include "engine/data/sprite_catalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -20,35 +21,44 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir, std::vect
     rel.replace_extension();
     catalog.pictures_[rel.generic_string()] = it->path();
   }
-  fs::path listFile = artDir / "sprites.json";
-  if (!fs::exists(listFile)) return catalog;
-  std::ifstream in(listFile);
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  auto report = [&](const std::string& m) {
-    if (errors) errors->push_back("art/sprites.json: " + m);
-  };
-  if (j.is_discarded() || !j.is_object()) {
-    report("not a JSON object of name: [layers]");
-    return catalog;
+  // Sprite lists: every file named "*sprites.json" below the folder, so each stage keeps its own.
+  std::vector<fs::path> lists;
+  for (auto it = fs::recursive_directory_iterator(artDir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    std::string file = it->path().filename().string();
+    if (it->is_regular_file() && file.size() >= 12 && file.compare(file.size() - 12, 12, "sprites.json") == 0)
+      lists.push_back(it->path());
   }
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    std::vector<std::string> layers;
-    if (!it.value().is_array() || it.value().empty()) {
-      report(it.key() + ": expected a non-empty list of layer names");
+  std::sort(lists.begin(), lists.end());
+  for (const fs::path& listFile : lists) {
+    std::string label = "art/" + fs::relative(listFile, artDir).generic_string();
+    auto report = [&](const std::string& m) {
+      if (errors) errors->push_back(label + ": " + m);
+    };
+    std::ifstream in(listFile);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+      report("not a JSON object of name: [layers]");
       continue;
     }
-    for (const auto& layer : it.value()) {
-      if (!layer.is_string()) {
-        report(it.key() + ": layer names are strings");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::vector<std::string> layers;
+      if (!it.value().is_array() || it.value().empty()) {
+        report(it.key() + ": expected a non-empty list of layer names");
         continue;
       }
-      layers.push_back(layer.get<std::string>());
-    }
-    catalog.composites_[it.key()] = std::move(layers);
-  }
-  for (const auto& [name, layers] : catalog.composites_) {
-    for (const std::string& layer : layers) {
-      if (!catalog.pictures_.count(layer)) report(name + ": unknown layer '" + layer + "'");
+      for (const auto& layer : it.value()) {
+        if (!layer.is_string()) {
+          report(it.key() + ": layer names are strings");
+          continue;
+        }
+        if (!catalog.pictures_.count(layer.get<std::string>()))
+          report(it.key() + ": unknown layer '" + layer.get<std::string>() + "'");
+        layers.push_back(layer.get<std::string>());
+      }
+      if (catalog.composites_.count(it.key()) || catalog.pictures_.count(it.key()))
+        report(it.key() + ": sprite name defined twice");
+      catalog.composites_[it.key()] = std::move(layers);
     }
   }
   return catalog;

@@ -9,8 +9,8 @@
 namespace engine {
 
 // A sprite name is a path below content/art/ without extension ("tarnwell/room1"), naming a
-// .svg or .png file, or an entry of content/art/sprites.json composed of such layers, drawn in
-// order ("tarnwell/room1_open": ["tarnwell/room1", "tarnwell/drawer_open"]).
+// .svg or .png file, or an entry of a sprite list (any content/art/**/*sprites.json) composed of
+// such layers, drawn in order ("tarnwell/room1_open": ["tarnwell/room1", "tarnwell/drawer_open"]).
 class SpriteCatalog {
  public:
   // Reads the folder; problems with the sprite list are returned in `errors`.
