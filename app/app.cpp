@@ -1,6 +1,73 @@
-// The application entry: a placeholder until the driver exists.
+// The application: parses the command line, builds the engine with its systems, and runs the
+// window, a headless script, or one of the content tools.
 #include "app/app.h"
 
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/game_session.h"
+#include "engine/automation/driver.h"
+#include "engine/core/log.h"
+#include "engine/data/registry.h"
+
 namespace escape {
-int RunApp(int, char**) { return 0; }
+namespace {
+
+int RunHeadless(const AppOptions& options) {
+  GameSession session(options);
+  engine::Driver driver(session.Engine(), std::cout, std::cerr);
+  session.InstallAutomation(driver);
+  if (options.script == "-") return driver.Run(std::cin);
+  std::ifstream script(options.script);
+  if (!script) {
+    std::cerr << "cannot read script " << options.script << std::endl;
+    return 2;
+  }
+  return driver.Run(script);
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<AppOptions> options = ParseOptions(args, &error);
+  if (!options) {
+    std::cerr << "escape: " << error << "\n" << UsageText();
+    return 2;
+  }
+  switch (options->mode) {
+    case AppOptions::Mode::Help:
+      std::cout << UsageText();
+      return 0;
+    case AppOptions::Mode::Version:
+      std::cout << "escape " << ESCAPE_VERSION << " (" << GameSession::LibraryVersions() << ")\n";
+      return 0;
+    case AppOptions::Mode::ListComponents: {
+      engine::ComponentRegistry registry;
+      GameSession::Register(registry);
+      for (const std::string& name : registry.Names()) std::cout << name << "\n";
+      return 0;
+    }
+    case AppOptions::Mode::ValidateContent: {
+      std::vector<std::string> errors = GameSession::ValidateContent(options->profile.contentDir);
+      for (const std::string& e : errors) std::cerr << e << "\n";
+      if (!errors.empty()) {
+        std::cerr << errors.size() << " content error(s)\n";
+        return 1;
+      }
+      std::cout << "content ok\n";
+      return 0;
+    }
+    case AppOptions::Mode::Headless:
+      return RunHeadless(*options);
+    case AppOptions::Mode::Window: {
+      GameSession session(*options);
+      return session.RunWindow();
+    }
+  }
+  return 0;
+}
+
 }  // namespace escape

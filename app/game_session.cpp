@@ -1,0 +1,51 @@
+// One run of the game.
+#include "app/game_session.h"
+
+#include <iostream>
+
+#include "engine/automation/driver.h"
+#include "engine/backends/sdl/sdl_info.h"
+#include "engine/core/log.h"
+#include "engine/data/content_validator.h"
+#include "game/automation/game_automation.h"
+#include "game/register_game.h"
+
+namespace escape {
+
+GameSession::GameSession(const AppOptions& options) : options_(options) {
+  Register(registry_);
+  std::vector<std::string> spriteErrors;
+  sprites_ = engine::SpriteCatalog::Scan(options_.profile.contentDir / "art", &spriteErrors);
+  for (const std::string& e : spriteErrors) engine::Log::Error(e);
+  engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
+  if (engine_->BuildList().empty()) {
+    engine::Log::Error("No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
+                       " is missing or empty");
+  } else {
+    engine_->LoadScene(0);
+  }
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::Register(engine::ComponentRegistry& registry) { RegisterAllComponents(registry); }
+
+void GameSession::InstallAutomation(engine::Driver& driver) { InstallGameAutomation(driver); }
+
+int GameSession::RunWindow() {
+  std::cerr << "escape: the window back end is not built yet; use --headless --script FILE\n";
+  return 2;
+}
+
+std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir) {
+  engine::ComponentRegistry registry;
+  Register(registry);
+  std::vector<std::string> errors = engine::ValidateScenes(contentDir, registry);
+  std::vector<std::string> game = ValidateGameContent(contentDir, registry);
+  errors.insert(errors.end(), game.begin(), game.end());
+  return errors;
+}
+
+std::string GameSession::LibraryVersions() { return engine::sdl::LibraryVersions(); }
+
+}  // namespace escape

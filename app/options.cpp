@@ -1,0 +1,102 @@
+// The command line of the game's executable.
+#include "app/options.h"
+
+#include <cstdlib>
+
+namespace escape {
+
+std::string UsageText() {
+  return "usage: escape [--headless --script FILE|- [--screenshot-dir DIR]]\n"
+         "              [--list-components] [--validate-content] [--version]\n"
+         "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
+         "                  --system-language NAME --consent-rules apply|none\n"
+         "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
+         "  window: --font FILE --exit-after-first-frame\n";
+}
+
+std::filesystem::path DefaultSaveDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "escape";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "escape";
+  }
+  return std::filesystem::temp_directory_path() / "escape";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+  AppOptions o;
+#ifdef ESCAPE_CONTENT_DIR
+  o.profile.contentDir = ESCAPE_CONTENT_DIR;
+#endif
+  o.profile.saveDir = DefaultSaveDir();
+  bool headless = false;
+  auto fail = [&](const std::string& message) -> std::optional<AppOptions> {
+    *error = message;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      headless = true;
+    } else if (a == "--list-components") {
+      o.mode = AppOptions::Mode::ListComponents;
+    } else if (a == "--validate-content") {
+      o.mode = AppOptions::Mode::ValidateContent;
+    } else if (a == "--version") {
+      o.mode = AppOptions::Mode::Version;
+    } else if (a == "--help" || a == "-h") {
+      o.mode = AppOptions::Mode::Help;
+    } else if (a == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
+    } else if (!value(v)) {
+      return fail(a.rfind("--", 0) == 0 ? "option " + a + " needs a value or is unknown" : "unexpected argument " + a);
+    } else if (a == "--script") {
+      o.script = v;
+    } else if (a == "--screenshot-dir") {
+      o.screenshotDir = v;
+    } else if (a == "--save-dir") {
+      o.profile.saveDir = v;
+    } else if (a == "--content-dir") {
+      o.profile.contentDir = v;
+    } else if (a == "--font") {
+      o.fontPath = v;
+    } else if (a == "--platform") {
+      if (v == "android") o.profile.platform = engine::PlatformKind::Android;
+      else if (v == "ios") o.profile.platform = engine::PlatformKind::IOS;
+      else return fail("--platform takes android or ios");
+    } else if (a == "--system-language") {
+      if (v.empty()) return fail("--system-language takes a language name");
+      o.profile.systemLanguage = v;
+    } else if (a == "--consent-rules") {
+      if (v != "apply" && v != "none") return fail("--consent-rules takes apply or none");
+      o.profile.consentRulesApply = v == "apply";
+    } else if (a == "--ads") {
+      if (v != "fill" && v != "nofill" && v != "fail") return fail("--ads takes fill, nofill or fail");
+      o.profile.adsMode = v;
+    } else if (a == "--store") {
+      if (v != "ok" && v != "fail") return fail("--store takes ok or fail");
+      o.profile.storeMode = v;
+    } else if (a == "--seed") {
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 19)
+        return fail("--seed takes a whole number");
+      o.seed = std::stoull(v);
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  if (headless) {
+    if (o.script.empty()) return fail("--headless needs --script FILE (or - for standard input)");
+    if (o.mode == AppOptions::Mode::Window) o.mode = AppOptions::Mode::Headless;
+  } else if (!o.script.empty()) {
+    return fail("--script needs --headless");
+  }
+  o.profile.headless = o.mode != AppOptions::Mode::Window;
+  return o;
+}
+
+}  // namespace escape

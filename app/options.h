@@ -1,0 +1,31 @@
+// The command line of the game's executable.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/device_profile.h"
+
+namespace escape {
+
+struct AppOptions {
+  enum class Mode { Window, Headless, ListComponents, ValidateContent, Version, Help };
+  Mode mode = Mode::Window;
+  std::string script;  // headless: a file, or "-" for standard input
+  std::filesystem::path screenshotDir;
+  engine::DeviceProfile profile;
+  uint64_t seed = 0;
+  std::filesystem::path fontPath;
+  bool exitAfterFirstFrame = false;
+};
+
+// Parses argv; on bad arguments returns nullopt and sets `error`.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string* error);
+std::string UsageText();
+// Default save directory: $XDG_DATA_HOME/escape or ~/.local/share/escape.
+std::filesystem::path DefaultSaveDir();
+
+}  // namespace escape

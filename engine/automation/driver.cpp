@@ -1,0 +1,307 @@
+// The automation driver: commands, taps through hit testing, the state line.
+#include "engine/automation/driver.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/data/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_walk.h"
+
+namespace engine {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+bool IsInside(const GameObject* node, const GameObject* ancestor) {
+  for (const GameObject* o = node; o; o = o->Parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+std::string HitProblem(const HitInfo& info, const GameObject* wanted) {
+  if (!info.hit) return "nothing tappable at its centre";
+  if (!info.button) return "covered by " + info.hit->Path();
+  if (info.locked) return "locked (" + info.hit->Path() + " lies under a locked group)";
+  if (!info.button->interactable) return info.button->gameObject()->Path() + " is not interactable";
+  if (!IsInside(info.hit, wanted) && info.button->gameObject() != wanted) {
+    return "covered by " + info.hit->Path();
+  }
+  return {};
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {
+  Log::TakeNew(logCursor_);  // the state's log starts with what happens from now on
+}
+
+void Driver::AddCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+
+void Driver::AddStateContributor(StateContributor contributor) { contributors_.push_back(std::move(contributor)); }
+
+int Driver::Run(std::istream& script) {
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(script, line)) {
+    ++lineNo;
+    std::string error = Execute(line);
+    if (!error.empty()) {
+      err_ << "line " << lineNo << ": " << error << std::endl;
+      return 1;
+    }
+    if (engine_.QuitRequested()) {
+      out_ << "quit" << std::endl;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+std::string Driver::Execute(const std::string& line) {
+  auto cmd = ParseScriptLine(line);
+  if (!cmd) return {};
+  if (cmd->name.empty()) return cmd->rest;
+  return RunCommand(*cmd);
+}
+
+void Driver::Wait(double seconds) {
+  long frames = std::lround(std::ceil(seconds / kStep - 1e-9));
+  for (long i = 0; i < frames && !engine_.QuitRequested(); ++i) engine_.Step(kStep);
+}
+
+std::string Driver::RunCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (cmd.name == "scene") {
+    if (a.size() != 1) return "usage: scene N|NAME";
+    bool numeric = !a[0].empty() && a[0].find_first_not_of("0123456789") == std::string::npos;
+    bool ok = numeric ? engine_.LoadScene(std::stoi(a[0])) : engine_.LoadScene(a[0]);
+    if (!ok) {
+      std::string why = engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
+      return "cannot load scene '" + a[0] + "'" + why;
+    }
+    engine_.Step(kStep);  // the before-first-frame hooks
+    return {};
+  }
+  if (cmd.name == "tap" || cmd.name == "tap?") {
+    if (a.size() != 1) return "usage: " + cmd.name + " PATH | @Type";
+    if (a[0].size() > 1 && a[0][0] == '@') {
+      std::string error = TapType(a[0].substr(1));
+      if (cmd.name == "tap?") {
+        out_ << (error.empty() ? "reached" : "not reached: " + error) << std::endl;
+        return {};
+      }
+      return error;
+    }
+    return TapPath(cmd, cmd.name == "tap?");
+  }
+  if (cmd.name == "tap-at") {
+    if (a.size() != 2) return "usage: tap-at X Y";
+    try {
+      TapResult r = engine_.Tap({std::stof(a[0]), std::stof(a[1])});
+      if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
+    } catch (const std::exception&) {
+      return "tap-at takes two numbers";
+    }
+    return {};
+  }
+  if (cmd.name == "key") {
+    if (a.size() != 1 || a[0] != "back") return "usage: key back";
+    engine_.PressBack();
+    engine_.Step(kStep);
+    return {};
+  }
+  if (cmd.name == "wait") {
+    if (a.size() != 1) return "usage: wait SECONDS";
+    double s = 0;
+    try {
+      s = std::stod(a[0]);
+    } catch (const std::exception&) {
+      return "wait takes a number of seconds";
+    }
+    if (!(s >= 0) || s > 36000) return "wait takes 0 to 36000 seconds";
+    Wait(s);
+    return {};
+  }
+  if (cmd.name == "state") {
+    out_ << State().dump() << std::endl;
+    return {};
+  }
+  if (cmd.name == "expect") return Expect(cmd);
+  if (cmd.name == "screenshot") {
+    if (a.size() != 1) return "usage: screenshot FILE";
+    if (!screenshotter_) return "no renderer";
+    std::filesystem::path file = a[0];
+    if (file.is_relative() && !screenshotDir_.empty()) file = screenshotDir_ / file;
+    std::string error;
+    if (!screenshotter_(engine_, file, &error)) return "screenshot failed: " + error;
+    return {};
+  }
+  if (auto it = commands_.find(cmd.name); it != commands_.end()) return it->second(*this, cmd);
+  return "unknown command '" + cmd.name + "'";
+}
+
+std::string Driver::TapObject(GameObject* object, bool requireReach) {
+  Vec2 centre;
+  if (!object->ActiveInHierarchy() || !CentreOf(engine_, object, centre)) {
+    return object->Path() + " is hidden";
+  }
+  HitInfo info = HitTest(engine_, centre);
+  std::string problem = HitProblem(info, object);
+  if (!problem.empty() && requireReach) return "cannot tap " + object->Path() + ": " + problem;
+  engine_.Tap(centre);
+  return problem;
+}
+
+std::string Driver::TapPath(const ScriptCommand& cmd, bool onlyReport) {
+  GameObject* object = engine_.FindByPath(cmd.args[0]);
+  std::string error = object ? TapObject(object, !onlyReport) : "no object at " + cmd.args[0];
+  if (onlyReport) {
+    out_ << (error.empty() ? "reached" : "not reached: " + error) << std::endl;
+    return {};
+  }
+  return error;
+}
+
+std::string Driver::TapType(const std::string& typeName) {
+  const ComponentType* type = engine_.Registry().Find(typeName);
+  if (!type) return "unknown component type '" + typeName + "'";
+  std::vector<GameObject*> matches;
+  for (GameObject* candidate : TappableObjects(engine_)) {
+    for (const auto& c : candidate->Components()) {
+      if (type->isInstance(c.get())) {
+        matches.push_back(candidate);
+        break;
+      }
+    }
+  }
+  if (matches.empty()) return "no visible, tappable object carries " + typeName;
+  if (matches.size() > 1) {
+    std::string list;
+    for (GameObject* m : matches) list += " " + m->Path();
+    return "several objects carry " + typeName + ":" + list;
+  }
+  return TapObject(matches.front());
+}
+
+nlohmann::json Driver::State() {
+  nlohmann::json s;
+  s["scene"] = engine_.ActiveSceneName();
+  s["screen"] = "none";
+  s["view"] = nullptr;
+  s["tappable"] = nlohmann::json::array();
+  for (GameObject* o : TappableObjects(engine_)) s["tappable"].push_back(o->Path());
+  s["inventory"] = nlohmann::json::array();
+  s["dialogs"] = nlohmann::json::array();
+  s["texts"] = nlohmann::json::array();
+  s["images"] = nlohmann::json::array();
+  WalkUi(engine_, [&](const UiNode& node) {
+    if (node.alpha <= 0.001f) return;
+    if (const auto* label = node.object->GetComponent<TextLabel>(); label && label->enabled && !label->text.empty())
+      s["texts"].push_back(label->text);
+    if (const auto* image = node.object->GetComponent<Image>(); image && image->enabled && !image->sprite.Empty())
+      s["images"].push_back({node.object->Path(), image->sprite.name});
+  });
+  s["locked"] = false;
+  s["progress"] = {{"items", nlohmann::json::object()}, {"flags", nlohmann::json::object()}};
+  for (const auto& contribute : contributors_) contribute(engine_, s);
+  s["log"] = nlohmann::json::array();
+  for (const LogLine& line : Log::TakeNew(logCursor_)) {
+    if (line.level == LogLevel::Debug) s["log"].push_back(line.text);
+  }
+  return s;
+}
+
+std::string Driver::Expect(const ScriptCommand& cmd) {
+  // expect PATH OP VALUE, VALUE being JSON (a bare word is taken as a string)
+  std::string rest = cmd.rest;
+  auto word = [&](std::string& out) {
+    size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string::npos) return false;
+    size_t end = rest.find_first_of(" \t", start);
+    out = rest.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    rest = end == std::string::npos ? "" : rest.substr(end);
+    return true;
+  };
+  std::string path, op;
+  if (!word(path) || !word(op)) return "usage: expect PATH OP VALUE";
+  size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string::npos) return "usage: expect PATH OP VALUE";
+  std::string valueText = rest.substr(start);
+  nlohmann::json expected = nlohmann::json::parse(valueText, nullptr, false);
+  if (expected.is_discarded()) expected = valueText;
+  std::string error = CheckExpectation(State(), path, op, expected);
+  return error.empty() ? "" : "expect " + path + " " + op + " " + valueText + ": " + error;
+}
+
+nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& path, bool* found) {
+  const nlohmann::json* node = &state;
+  *found = true;
+  size_t i = 0;
+  while (i < path.size()) {
+    if (path[i] == '.') {
+      ++i;
+      continue;
+    }
+    if (path[i] == '[') {
+      size_t close = path.find(']', i);
+      if (close == std::string::npos) break;
+      std::string index = path.substr(i + 1, close - i - 1);
+      i = close + 1;
+      if (!node->is_array() || index.empty() || index.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoul(index) >= node->size()) {
+        *found = false;
+        return nullptr;
+      }
+      node = &(*node)[std::stoul(index)];
+      continue;
+    }
+    size_t end = path.find_first_of(".[", i);
+    std::string key = path.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    i = end == std::string::npos ? path.size() : end;
+    if (!node->is_object() || !node->contains(key)) {
+      *found = false;
+      return nullptr;
+    }
+    node = &(*node)[key];
+  }
+  return *node;
+}
+
+std::string CheckExpectation(const nlohmann::json& state, const std::string& path, const std::string& op,
+                             const nlohmann::json& expected) {
+  bool found = false;
+  nlohmann::json actual = SelectJsonPath(state, path, &found);
+  auto show = [](const nlohmann::json& j) { return j.dump(); };
+  bool ok = false;
+  if (op == "==") {
+    ok = actual == expected;
+  } else if (op == "!=") {
+    ok = actual != expected;
+  } else if (op == "contains" || op == "!contains") {
+    bool has = false;
+    if (actual.is_array()) {
+      for (const auto& e : actual) has = has || e == expected;
+    } else if (actual.is_string() && expected.is_string()) {
+      has = actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+    } else if (actual.is_object() && expected.is_string()) {
+      has = actual.contains(expected.get<std::string>());
+    }
+    ok = op == "contains" ? has : !has;
+  } else if (op == "<" || op == "<=" || op == ">" || op == ">=") {
+    if (!actual.is_number() || !expected.is_number()) return "cannot compare " + show(actual) + " with " + op;
+    double x = actual.get<double>(), y = expected.get<double>();
+    ok = op == "<" ? x < y : op == "<=" ? x <= y : op == ">" ? x > y : x >= y;
+  } else {
+    return "unknown operator '" + op + "' (==, !=, <, <=, >, >=, contains, !contains)";
+  }
+  if (ok) return {};
+  return "actual " + (found ? show(actual) : std::string("(absent)"));
+}
+
+}  // namespace engine
