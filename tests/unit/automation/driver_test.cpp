@@ -1,0 +1,136 @@
+// The automation driver: commands, taps through hit testing, expectations and exit statuses.
+#include "engine/automation/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/automation/script_reader.h"
+#include "tests/unit/core/recorder.h"
+#include "tests/unit/test_support.h"
+
+using namespace engine;
+using testing_support::EngineFixture;
+using testing_support::Recorder;
+
+namespace {
+
+class Quitter : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "Quitter";
+
+ protected:
+  void Update() override {
+    if (engine().BackKeyDown()) engine().Quit();
+  }
+};
+
+const char* kScene = R"({"objects": [
+  {"name": "Canvas", "rect": {"size": [720, 1280]}, "components": [{"type": "Quitter"}], "children": [
+    {"name": "Door", "rect": {"pos": [0, 0], "size": [200, 200]},
+     "components": [{"type": "Image", "sprite": "door"}, {"type": "Button", "onClick": ["Recorder.Poke"]},
+                    {"type": "Recorder", "label": "door"}]},
+    {"name": "Hidden", "active": false, "rect": {"size": [100, 100]},
+     "components": [{"type": "Image"}, {"type": "Button"}]},
+    {"name": "Note", "rect": {"pos": [0, 400], "size": [300, 60]}, "components": [{"type": "TextLabel", "text": "Hello"}]},
+    {"name": "Lid", "rect": {"pos": [0, 0], "size": [50, 50]}, "active": false, "components": [{"type": "Image"}]}
+  ]}]})";
+
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() : driver(*fx.engine, out, err) {
+    fx.registry.Add<Recorder>();
+    fx.registry.Add<Quitter>();
+    fx.Install(kScene);
+  }
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return driver.Run(in);
+  }
+  EngineFixture fx;
+  std::ostringstream out, err;
+  Driver driver;
+};
+
+TEST_F(DriverTest, TapReachesAButtonThroughHitTesting) {
+  EXPECT_EQ(Run("tap Canvas/Door\ntap @Recorder\n"), 0) << err.str();
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 2);
+}
+
+TEST_F(DriverTest, FailingCommandNamesTheLineAndStopsTheScript) {
+  EXPECT_EQ(Run("# a comment\n\ntap Canvas/Hidden\ntap Canvas/Door\n"), 1);
+  EXPECT_NE(err.str().find("line 3: Canvas/Hidden is hidden"), std::string::npos) << err.str();
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 0);
+}
+
+TEST_F(DriverTest, TapOnACoveredObjectFailsButTapQuestionOnlyReports) {
+  fx.Find("Canvas/Lid")->SetActive(true);
+  EXPECT_EQ(Run("tap? Canvas/Door\n"), 0);
+  EXPECT_NE(out.str().find("not reached: covered by Canvas/Lid"), std::string::npos) << out.str();
+  EXPECT_EQ(Run("tap Canvas/Door\n"), 1);
+  EXPECT_NE(err.str().find("covered by Canvas/Lid"), std::string::npos);
+}
+
+TEST_F(DriverTest, StateLineListsWhatAPlayerSees) {
+  nlohmann::json s = driver.State();
+  EXPECT_EQ(s["scene"], "Test");
+  EXPECT_EQ(s["tappable"], nlohmann::json::array({"Canvas/Door"}));
+  EXPECT_EQ(s["texts"], nlohmann::json::array({"Hello"}));
+  EXPECT_EQ(s["images"][0], nlohmann::json::array({"Canvas/Door", "door"}));
+  for (const char* key : {"screen", "view", "inventory", "dialogs", "locked", "progress", "log"})
+    EXPECT_TRUE(s.contains(key)) << key;
+}
+
+TEST_F(DriverTest, ExpectComparesStateValues) {
+  EXPECT_EQ(Run("expect scene == \"Test\"\nexpect texts contains \"Hello\"\nexpect tappable[0] == \"Canvas/Door\"\n"
+                "expect view == null\nexpect texts !contains \"Bye\"\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(Run("expect scene == \"Other\"\n"), 1);
+  EXPECT_NE(err.str().find("actual \"Test\""), std::string::npos) << err.str();
+}
+
+TEST_F(DriverTest, BackKeyQuitPrintsQuitAndEndsWithZero) {
+  EXPECT_EQ(Run("key back\ntap Canvas/Hidden\n"), 0);
+  EXPECT_NE(out.str().find("quit\n"), std::string::npos);
+}
+
+TEST_F(DriverTest, WaitAdvancesFrameTime) {
+  double before = fx.engine->Time();
+  EXPECT_EQ(Run("wait 1.5\n"), 0);
+  EXPECT_NEAR(fx.engine->Time() - before, 1.5, 1e-6);
+}
+
+TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
+  const char* bad[] = {"jump\n", "wait soon\n", "tap-at 1\n", "key home\n", "tap\n", "screenshot a.png\n",
+                       "expect view\n", "tap \"unclosed\n", "scene NoSuchScene\n"};
+  for (const char* line : bad) {
+    err.str("");
+    EXPECT_EQ(Run(line), 1) << line;
+    EXPECT_FALSE(err.str().empty()) << line;
+  }
+}
+
+TEST(ScriptReaderTest, SplitsWordsHonouringQuotesAndComments) {
+  auto cmd = ParseScriptLine(R"(expect texts contains "a # b" # trailing)");
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->name, "expect");
+  EXPECT_EQ(cmd->args, (std::vector<std::string>{"texts", "contains", "a # b"}));
+  EXPECT_EQ(cmd->rest, R"(texts contains "a # b")");
+  EXPECT_FALSE(ParseScriptLine("   # only a comment"));
+  EXPECT_FALSE(ParseScriptLine(""));
+}
+
+TEST(JsonPathTest, SelectsNestedValuesAndReportsAbsence) {
+  nlohmann::json s = {{"inventory", {{{"item", "Item003"}}}}, {"progress", {{"flags", {{"LogicFlag001", 1}}}}}};
+  bool found = false;
+  EXPECT_EQ(SelectJsonPath(s, "inventory[0].item", &found), "Item003");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(SelectJsonPath(s, "progress.flags.LogicFlag001", &found), 1);
+  SelectJsonPath(s, "inventory[4].item", &found);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(CheckExpectation(s, "progress.flags.LogicFlag001", ">=", 1), "");
+  EXPECT_NE(CheckExpectation(s, "progress.flags.LogicFlag002", "==", 1), "");
+}
+
+}  // namespace
