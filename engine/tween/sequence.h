@@ -82,7 +82,7 @@ class Sequence {
   double lastStart_ = 0;  // where the step placed last starts; Join places the next one there
   double end_ = 0;
   double delay_ = 0;
-  double elapsed_ = 0;  // since Play
+  double elapsed_ = 0;                 // since Play
   std::optional<uint64_t> playFrame_;  // the engine frame Play was called in
   bool started_ = false;
   State state_ = State::Building;
