@@ -10,6 +10,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;  // clang 14 does not deduce aggregates by itself
 
 float Lerp(float from, float to, double t) {
   return t >= 1 ? to : static_cast<float>(from + (to - from) * t);
