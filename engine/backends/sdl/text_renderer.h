@@ -1,0 +1,72 @@
+// Labels drawn with SDL_ttf: laid out in pixels at the window's scale, cached as textures.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backends/sdl/draw_list.h"
+#include "engine/backends/sdl/font_set.h"
+#include "engine/backends/sdl/placement.h"
+#include "engine/backends/sdl/texture_cache.h"
+
+namespace engine::sdl {
+
+// A label's text is laid out whole (wrapped at the rect's width, lines aligned within the
+// block), then the visible letters are drawn in their final places, so a text that types itself
+// out does not shift. The block is white and tinted when drawn, so a colour change or fade
+// costs nothing. Text may overflow its rect; it is not clipped. Textures belong to the renderer
+// given at construction, which must outlive this object.
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontPath, size_t budgetBytes);
+
+  // Draws a Text command placed on screen by `placement`.
+  void Draw(const DrawCommand& command, const Placement& placement);
+
+  void EndFrame() { blocks_.EndFrame(); }
+  void Clear() { blocks_.Clear(); }
+  size_t Bytes() const { return blocks_.Bytes(); }
+
+ private:
+  struct Key {
+    std::string text;
+    int visibleLetters = -1;  // -1: all
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapWidth = 0;  // pixels; 0: no wrapping
+    int align = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const;
+  };
+  struct PlacedLine {
+    size_t begin = 0, end = 0;  // bytes of the text
+    size_t firstLetter = 0;     // letters of the text before the line
+    int x = 0;                  // pixels from the block's left edge
+  };
+  struct Layout {
+    std::vector<PlacedLine> lines;
+    int lineSkip = 0;
+  };
+  using Block = TextureCache<Key, Layout, KeyHash>::Entry;
+
+  // The texture of a text, or null when nothing can be drawn (no font, no visible letters).
+  Block* GetBlock(const Key& key);
+  Layout LayOut(TTF_Font* font, const Key& key, int& width, int& height) const;
+  void ReportMissingGlyphs(TTF_Font* font, const std::string& text);
+  void DrawNewestLetter(const DrawCommand& command, const Key& key, const Block& block,
+                        SDL_FPoint blockOrigin, const Placement& placement);
+  void Blit(SDL_Texture* texture, SDL_FRect dst, const Placement& placement, engine::Color color);
+
+  SDL_Renderer* renderer_;
+  FontSet fonts_;
+  TextureCache<Key, Layout, KeyHash> blocks_;
+  std::unordered_set<char32_t> reportedGlyphs_;
+};
+
+}  // namespace engine::sdl
