@@ -7,3 +7,8 @@ if(NOT ESCAPE_FUZZ)
   target_link_libraries(game_window PRIVATE app)
   target_compile_definitions(game_window PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+# The painting benchmarks in bench/render_bench.cpp draw the SDL test fixture scene.
+if(TARGET escape_bench)
+  target_compile_definitions(escape_bench PRIVATE ESCAPE_SDL_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/sdl")
+endif()

@@ -17,21 +17,36 @@
 
 namespace {
 
-// Ends the run after a stretch of game time, so an idle window can be measured.
+double CpuSeconds();
+
+// Ends the run after a stretch of game time, so a running window can be measured. The first
+// second (window, renderer and first rasterising) is left out of the steady figures.
 class QuitAfter : public engine::EngineSystem {
  public:
-  QuitAfter(engine::Engine& engine, double seconds) : engine_(engine), left_(seconds) {}
+  static constexpr double kSettle = 1.0;
+
+  QuitAfter(engine::Engine& engine, double seconds) : engine_(engine), left_(seconds + kSettle) {}
   void Tick(double dt) override {
-    ++frames_;
     left_ -= dt;
+    if (settledAt_ < 0 && engine_.Time() >= kSettle) {
+      settledAt_ = CpuSeconds();
+      settledTime_ = engine_.Time();
+      settledFrame_ = engine_.FrameCount();
+    }
     if (left_ <= 0) engine_.Quit();
   }
-  long Frames() const { return frames_; }
+  void Report() const {
+    double cpu = CpuSeconds() - settledAt_, time = engine_.Time() - settledTime_;
+    auto frames = static_cast<double>(engine_.FrameCount() - settledFrame_);
+    std::printf("steady: %.0f frames in %.2f s, cpu %.3f s = %.3f ms a frame, %.2f %% of a core\n",
+                frames, time, cpu, 1000.0 * cpu / frames, 100.0 * cpu / time);
+  }
 
  private:
   engine::Engine& engine_;
   double left_;
-  long frames_ = 0;
+  double settledAt_ = -1, settledTime_ = 0;
+  uint64_t settledFrame_ = 0;
 };
 
 double CpuSeconds() {
@@ -109,12 +124,7 @@ int main(int argc, char** argv) {
 
   QuitAfter* quit = nullptr;
   if (seconds > 0) quit = &engine.AddSystem(std::make_unique<QuitAfter>(engine, seconds));
-  double cpuBefore = CpuSeconds();
   int status = engine::sdl::RunWindow(engine, sprites, options);
-  if (quit) {
-    double cpu = CpuSeconds() - cpuBefore;
-    std::printf("frames %ld  cpu %.3f s  per frame %.3f ms  of a core %.2f %%\n", quit->Frames(),
-                cpu, 1000.0 * cpu / static_cast<double>(quit->Frames()), 100.0 * cpu / seconds);
-  }
+  if (quit) quit->Report();
   return status;
 }

@@ -16,6 +16,10 @@ namespace engine::sdl {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// A picture unchanged for a second, with no input, slows the loop to this pace; input wakes it
+// at once, and any change brings back the full rate.
+constexpr double kIdleFrameSeconds = 1.0 / 20.0;
+constexpr int kFramesBeforeIdle = 60;
 constexpr double kLongestStep = 0.1;  // a stall (a dragged window, a debugger) is not game time
 
 double Seconds() {
@@ -177,6 +181,7 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
   WindowInput input(engine, window.get(), renderer.get(), painter, options);
 
   DrawList shown;
+  int unchangedFrames = 0;
   double last = Seconds();
   double nextFrame = last;
   SDL_Event event;
@@ -201,16 +206,25 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
         painter.Paint(list, pixelWidth, pixelHeight);
         SDL_RenderPresent(renderer.get());
         shown = std::move(list);
+        unchangedFrames = 0;
         if (options.exitAfterFirstFrame) break;
+      } else {
+        ++unchangedFrames;
       }
     }
 
-    // 4. Sleep until the next frame is due, waking for events on the way.
-    nextFrame = std::max(nextFrame + kFrameSeconds, Seconds());
-    for (double left = nextFrame - Seconds(); left > 0 && !input.QuitAsked();
-         left = nextFrame - Seconds()) {
-      if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)))) break;
+    // 4. Sleep until the next frame is due: a plain sleep while things move (input waits at
+    //    most a frame), a wait that input ends while idle.
+    const bool idle = unchangedFrames >= kFramesBeforeIdle;
+    nextFrame = std::max(nextFrame + (idle ? kIdleFrameSeconds : kFrameSeconds), Seconds());
+    const double left = nextFrame - Seconds();
+    if (left <= 0) continue;
+    if (!idle) {
+      SDL_Delay(static_cast<Uint32>(left * 1000));
+    } else if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)))) {
       input.Handle(event);
+      unchangedFrames = 0;
+      nextFrame = Seconds();
     }
   }
   return 0;
