@@ -27,6 +27,34 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog
       sprites_(renderer, kSpriteBudgetBytes),
       text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
 
+void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  sprites_.AttachRenderer(renderer);
+  text_.AttachRenderer(renderer);
+}
+
+void FrameRenderer::Prepare(const DrawList& list, int outputWidth, int outputHeight) {
+  // Painting at another size would drop what is made here.
+  outputWidth_ = outputWidth;
+  outputHeight_ = outputHeight;
+  const Letterbox box = ComputeLetterbox(outputWidth, outputHeight);
+  if (box.scale <= 0) return;
+  const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
+                                  engine::Affine::Scale(box.scale, box.scale);
+  for (const DrawCommand& command : list) {
+    const Placement placement = Place(toPixels * command.world);
+    if (command.kind == DrawKind::Text) {
+      text_.Prepare(command, placement);
+    } else if (command.kind == DrawKind::Sprite) {
+      const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+      float width = 0, height = 0;
+      if (!SpriteSize(command, placement, layers, width, height)) continue;
+      for (const std::filesystem::path& layer : layers)
+        sprites_.Prepare(layer, RasterSide(width), RasterSide(height));
+    }
+  }
+}
+
 void FrameRenderer::DropTextures() {
   sprites_.Clear();
   text_.Clear();
@@ -94,10 +122,11 @@ void FrameRenderer::PaintFill(const DrawCommand& command, const engine::Affine& 
   SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
 }
 
-void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& placement) {
-  float width = command.size.x * placement.scaleX;
-  float height = command.size.y * placement.scaleY;
-  const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+bool FrameRenderer::SpriteSize(const DrawCommand& command, const Placement& placement,
+                               const std::vector<std::filesystem::path>& layers, float& width,
+                               float& height) {
+  width = command.size.x * placement.scaleX;
+  height = command.size.y * placement.scaleY;
   if (!layers.empty() && command.preserveAspect) {
     if (auto natural = sprites_.NaturalSize(layers.front());
         natural && natural->x > 0 && natural->y > 0) {
@@ -106,7 +135,13 @@ void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& pla
       height = natural->y * fit;
     }
   }
-  if (width < 0.5f || height < 0.5f) return;
+  return width >= 0.5f && height >= 0.5f;
+}
+
+void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& placement) {
+  const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+  float width = 0, height = 0;
+  if (!SpriteSize(command, placement, layers, width, height)) return;
   const int pixelWidth = RasterSide(width), pixelHeight = RasterSide(height);
   SDL_FRect dst{placement.centre.x - width / 2, placement.centre.y - height / 2, width, height};
   if (placement.angleDegrees == 0 && !placement.mirrored) {

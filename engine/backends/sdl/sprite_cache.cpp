@@ -89,34 +89,58 @@ SurfacePtr SpriteCache::Rasterise(const std::string& file, int width, int height
   return SurfacePtr(surface);
 }
 
-const SpriteCache::Picture* SpriteCache::Get(const std::filesystem::path& path, int width,
-                                             int height, std::string* error) {
+bool SpriteCache::KeyFor(const std::filesystem::path& path, int width, int height, Key& key,
+                         std::string* error) {
   const std::string file = path.string();
   if (auto failed = failures_.find(file); failed != failures_.end()) {
     if (error) *error = failed->second;
-    return nullptr;
+    return false;
   }
   if (!IsSvg(path)) width = height = 0;
   width = std::clamp(width, 0, kMaxSide);
   height = std::clamp(height, 0, kMaxSide);
   if (IsSvg(path) && (width == 0 || height == 0)) {
     if (error) *error = "no pixels to draw " + file + " in";
-    return nullptr;
+    return false;
   }
-  Key key{file, width, height};
+  key = {file, width, height};
+  return true;
+}
+
+void SpriteCache::Prepare(const std::filesystem::path& path, int width, int height) {
+  Key key;
+  if (!KeyFor(path, width, height, key, nullptr) || prepared_.count(key)) return;
+  SurfacePtr surface = Rasterise(key.file, key.width, key.height, nullptr);
+  if (!surface) return;
+  bool opaque = FullyOpaque(surface.get());
+  prepared_[key] = {std::move(surface), opaque};
+}
+
+const SpriteCache::Picture* SpriteCache::Get(const std::filesystem::path& path, int width,
+                                             int height, std::string* error) {
+  Key key;
+  if (!KeyFor(path, width, height, key, error)) return nullptr;
   auto* entry = textures_.Find(key);
   if (!entry) {
-    SurfacePtr surface = Rasterise(file, width, height, error);
-    if (!surface) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    Prepared picture;
+    if (auto ready = prepared_.find(key); ready != prepared_.end()) {
+      picture = std::move(ready->second);
+      prepared_.erase(ready);
+    } else {
+      picture.surface = Rasterise(key.file, key.width, key.height, error);
+      if (!picture.surface) return nullptr;
+      picture.opaque = FullyOpaque(picture.surface.get());
+    }
+    TexturePtr texture(renderer_ ? SDL_CreateTextureFromSurface(renderer_, picture.surface.get())
+                                 : nullptr);
     if (!texture) {
       // The renderer's trouble, not the file's: try again next frame.
-      if (error) *error = std::string("cannot make a texture of ") + file + ": " + SDL_GetError();
+      if (error) *error = "cannot make a texture of " + key.file + ": " + SDL_GetError();
       return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    bool opaque = FullyOpaque(surface.get());
-    entry = &textures_.Insert(key, std::move(texture), surface->w, surface->h, opaque);
+    entry = &textures_.Insert(key, std::move(texture), picture.surface->w, picture.surface->h,
+                              picture.opaque);
   }
   scratch_ = {entry->texture.get(), entry->width, entry->height, entry->extra};
   return &scratch_;
@@ -134,6 +158,7 @@ SDL_Texture* SpriteCache::Placeholder() {
         pixels[y * surface->pitch / 4 + x] = (x + y) % 2 == 0 ? 0xFFFF00FFu : 0xFF000000u;
       }
     }
+    if (!renderer_) return nullptr;
     placeholder_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
   }
@@ -142,6 +167,7 @@ SDL_Texture* SpriteCache::Placeholder() {
 
 void SpriteCache::Clear() {
   textures_.Clear();
+  prepared_.clear();
   placeholder_.reset();
 }
 

@@ -17,8 +17,10 @@ namespace engine::sdl {
 
 // An SVG is rasterised at exactly the size asked for, so it stays sharp at any window size; a
 // PNG is loaded once at its own size and scaled when drawn. Textures belong to the renderer
-// given at construction, which must outlive the cache. A file that cannot be read or decoded is
-// tried once; later requests fail at once with the same reason.
+// given at construction (or attached later), which must outlive the cache. A file that cannot be
+// read or decoded is tried once; later requests fail at once with the same reason.
+// Prepare rasterises ahead without a renderer, so the first frame's pictures can be made while
+// the window opens; Get then only uploads them.
 class SpriteCache {
  public:
   struct Picture {
@@ -30,7 +32,13 @@ class SpriteCache {
   // Largest side rasterised; bigger requests are rasterised at this and scaled up.
   static constexpr int kMaxSide = 4096;
 
+  // `renderer` may be null until AttachRenderer.
   SpriteCache(SDL_Renderer* renderer, size_t budgetBytes);
+  void AttachRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+  // Rasterises the file for a later Get of the same size. Needs no renderer; must not run
+  // alongside any other call on this cache.
+  void Prepare(const std::filesystem::path& file, int width, int height);
 
   // The picture's own size (SVG width and height, PNG pixels); nothing when it cannot be read.
   std::optional<engine::Vec2> NaturalSize(const std::filesystem::path& file);
@@ -61,7 +69,15 @@ class SpriteCache {
     }
   };
 
+  struct Prepared {
+    SurfacePtr surface;
+    bool opaque = false;
+  };
+
   bool IsSvg(const std::filesystem::path& file) const;
+  // The key a request is served under, after the size rules; false when it cannot be served.
+  bool KeyFor(const std::filesystem::path& file, int width, int height, Key& key,
+              std::string* error);
   const SvgDocument* Document(const std::string& file, std::string* error);
   SurfacePtr Rasterise(const std::string& file, int width, int height, std::string* error);
 
@@ -69,6 +85,7 @@ class SpriteCache {
   TextureCache<Key, bool, KeyHash> textures_;  // extra: opaque
   std::unordered_map<std::string, std::optional<SvgDocument>> documents_;
   std::unordered_map<std::string, std::string> failures_;  // file -> why it cannot be drawn
+  std::unordered_map<Key, Prepared, KeyHash> prepared_;    // rasterised, not yet uploaded
   TexturePtr placeholder_;
   Picture scratch_;
 };

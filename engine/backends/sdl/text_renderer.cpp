@@ -91,23 +91,22 @@ void TextRenderer::ReportMissingGlyphs(TTF_Font* font, const std::string& text) 
   }
 }
 
-TextRenderer::Block* TextRenderer::GetBlock(const Key& key) {
-  if (Block* cached = blocks_.Find(key)) return cached;
+bool TextRenderer::RenderBlock(const Key& key, PreparedBlock& out) {
   TTF_Font* font = fonts_.Get(key.bold, key.pixelSize);
-  if (!font) return nullptr;
+  if (!font) return false;
   if (key.visibleLetters < 0) ReportMissingGlyphs(font, key.text);
 
   int width = 0, height = 0;
-  Layout layout = LayOut(font, key, width, height);
-  SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!block) return nullptr;
+  out.layout = LayOut(font, key, width, height);
+  out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out.surface) return false;
   // White everywhere, transparent: blending white glyphs onto it keeps the colour white and
   // takes the union of their coverage, so overlapping lines lose nothing.
-  SDL_FillRect(block.get(), nullptr, 0x00FFFFFFu);
+  SDL_FillRect(out.surface.get(), nullptr, 0x00FFFFFFu);
   const SDL_Color white{255, 255, 255, 255};
   std::string_view text = key.text;
-  for (size_t i = 0; i < layout.lines.size(); ++i) {
-    const PlacedLine& line = layout.lines[i];
+  for (size_t i = 0; i < out.layout.lines.size(); ++i) {
+    const PlacedLine& line = out.layout.lines[i];
     std::string_view lineText = text.substr(line.begin, line.end - line.begin);
     size_t shown = CountLetters(lineText);
     if (key.visibleLetters >= 0)
@@ -118,14 +117,36 @@ TextRenderer::Block* TextRenderer::GetBlock(const Key& key) {
     SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.c_str(), white));
     if (!glyphs) continue;
     SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect at{line.x, static_cast<int>(i) * layout.lineSkip, 0, 0};
-    SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+    SDL_Rect at{line.x, static_cast<int>(i) * out.layout.lineSkip, 0, 0};
+    SDL_BlitSurface(glyphs.get(), nullptr, out.surface.get(), &at);
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.get()));
+  return true;
+}
+
+TextRenderer::Block* TextRenderer::GetBlock(const Key& key) {
+  if (Block* cached = blocks_.Find(key)) return cached;
+  if (!renderer_) return nullptr;
+  PreparedBlock block;
+  if (auto ready = prepared_.find(key); ready != prepared_.end()) {
+    block = std::move(ready->second);
+    prepared_.erase(ready);
+  } else if (!RenderBlock(key, block)) {
+    return nullptr;
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.surface.get()));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return &blocks_.Insert(key, std::move(texture), width, height, std::move(layout));
+  return &blocks_.Insert(key, std::move(texture), block.surface->w, block.surface->h,
+                         std::move(block.layout));
+}
+
+void TextRenderer::Prepare(const DrawCommand& command, const Placement& placement) {
+  Key key;
+  bool liftNewest = false;
+  if (!KeyFor(command, placement, key, liftNewest) || prepared_.count(key)) return;
+  PreparedBlock block;
+  if (RenderBlock(key, block)) prepared_[key] = std::move(block);
 }
 
 void TextRenderer::Blit(SDL_Texture* texture, SDL_FRect dst, const Placement& placement,
@@ -142,28 +163,37 @@ void TextRenderer::Blit(SDL_Texture* texture, SDL_FRect dst, const Placement& pl
                     SDL_FLIP_NONE);
 }
 
-void TextRenderer::Draw(const DrawCommand& command, const Placement& placement) {
+bool TextRenderer::KeyFor(const DrawCommand& command, const Placement& placement, Key& key,
+                          bool& liftNewest) const {
   const TextStyle& style = command.text;
-  if (placement.scaleY <= 0 || placement.scaleX <= 0) return;
+  if (placement.scaleY <= 0 || placement.scaleX <= 0) return false;
   const int pixelSize = static_cast<int>(std::lround(style.fontSize * placement.scaleY));
-  if (pixelSize < 1) return;
+  if (pixelSize < 1) return false;
   // Laid out in pixels of the vertical scale; an uneven scale stretches the block sideways.
-  const float stretch = placement.scaleX / placement.scaleY;
   const float rectWidth = command.size.x * placement.scaleY;
-  const float rectHeight = command.size.y * placement.scaleY;
-
   const int total = static_cast<int>(CountLetters(command.content));
   const int visible =
       style.visibleLetters < 0 || style.visibleLetters >= total ? -1 : style.visibleLetters;
-  const bool liftNewest = style.letterOffsetY != 0 && visible > 0;
-  Key key{command.content,
-          liftNewest ? visible - 1 : visible,
-          pixelSize,
-          style.bold,
-          style.wrap ? std::max(1, static_cast<int>(rectWidth)) : 0,
-          static_cast<int>(style.align)};
+  liftNewest = style.letterOffsetY != 0 && visible > 0;
+  key = {command.content,
+         liftNewest ? visible - 1 : visible,
+         pixelSize,
+         style.bold,
+         style.wrap ? std::max(1, static_cast<int>(rectWidth)) : 0,
+         static_cast<int>(style.align)};
+  return true;
+}
+
+void TextRenderer::Draw(const DrawCommand& command, const Placement& placement) {
+  const TextStyle& style = command.text;
+  Key key;
+  bool liftNewest = false;
+  if (!KeyFor(command, placement, key, liftNewest)) return;
   Block* block = GetBlock(key);
   if (!block) return;
+  const float stretch = placement.scaleX / placement.scaleY;
+  const float rectWidth = command.size.x * placement.scaleY;
+  const float rectHeight = command.size.y * placement.scaleY;
 
   const float width = static_cast<float>(block->width), height = static_cast<float>(block->height);
   float ox = AlignOffset(key.align, rectWidth, width) - rectWidth / 2;

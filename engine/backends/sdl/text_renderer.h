@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,16 +20,26 @@ namespace engine::sdl {
 // block), then the visible letters are drawn in their final places, so a text that types itself
 // out does not shift. The block is white and tinted when drawn, so a colour change or fade
 // costs nothing. Text may overflow its rect; it is not clipped. Textures belong to the renderer
-// given at construction, which must outlive this object.
+// given at construction (or attached later), which must outlive this object. Prepare renders a
+// label's block without a renderer, so the first frame's text can be made while the window opens.
 class TextRenderer {
  public:
+  // `renderer` may be null until AttachRenderer.
   TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontPath, size_t budgetBytes);
+  void AttachRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+  // Renders what Draw would need for the command, for a later Draw. Needs no renderer; must not
+  // run alongside any other call on this object.
+  void Prepare(const DrawCommand& command, const Placement& placement);
 
   // Draws a Text command placed on screen by `placement`.
   void Draw(const DrawCommand& command, const Placement& placement);
 
   void EndFrame() { blocks_.EndFrame(); }
-  void Clear() { blocks_.Clear(); }
+  void Clear() {
+    blocks_.Clear();
+    prepared_.clear();
+  }
   size_t Bytes() const { return blocks_.Bytes(); }
 
  private:
@@ -54,9 +65,19 @@ class TextRenderer {
     int lineSkip = 0;
   };
   using Block = TextureCache<Key, Layout, KeyHash>::Entry;
+  struct PreparedBlock {
+    SurfacePtr surface;
+    Layout layout;
+  };
 
-  // The texture of a text, or null when nothing can be drawn (no font, no visible letters).
+  // The block a command draws, and whether its newest letter is drawn on its own; false when
+  // the command shows nothing at this scale.
+  bool KeyFor(const DrawCommand& command, const Placement& placement, Key& key,
+              bool& liftNewest) const;
+  // The texture of a text, or null when nothing can be drawn (no font, no renderer).
   Block* GetBlock(const Key& key);
+  // The block's pixels and layout, without a renderer.
+  bool RenderBlock(const Key& key, PreparedBlock& out);
   Layout LayOut(TTF_Font* font, const Key& key, int& width, int& height) const;
   void ReportMissingGlyphs(TTF_Font* font, const std::string& text);
   void DrawNewestLetter(const DrawCommand& command, const Key& key, const Block& block,
@@ -67,6 +88,7 @@ class TextRenderer {
   FontSet fonts_;
   TextureCache<Key, Layout, KeyHash> blocks_;
   std::unordered_set<char32_t> reportedGlyphs_;
+  std::unordered_map<Key, PreparedBlock, KeyHash> prepared_;
 };
 
 }  // namespace engine::sdl

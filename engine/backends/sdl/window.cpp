@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <thread>
 
 #include <SDL.h>
 
@@ -160,28 +162,45 @@ class WindowInput {
 
 int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
               const WindowOptions& options) {
-  SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  if (!video.Ok()) {
+  // The first frame's step runs now, and its pictures and text are rasterised on a second thread
+  // while SDL opens the window and its renderer, which is most of the start-up time.
+  engine.Step(0);
+  if (engine.QuitRequested()) return 0;
+  const DrawList firstFrame = BuildDrawList(engine);
+  // Declared so that they go in reverse: the preparing thread is joined first, the painter's
+  // textures are destroyed before their renderer, the renderer before its window.
+  std::optional<SdlSubsystem> video;
+  WindowPtr window;
+  RendererPtr renderer;
+  FrameRenderer painter(nullptr, sprites, options.fontPath);
+  std::jthread preparing([&painter, &firstFrame, &options] {
+    painter.Prepare(firstFrame, options.width, options.height);
+  });
+
+  video.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!video->Ok()) {
     engine::Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
     return 1;
   }
-  WindowPtr window(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.width), std::max(1, options.height),
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window.reset(SDL_CreateWindow("Escape", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, options.width), std::max(1, options.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     engine::Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     return 1;
   }
-  RendererPtr renderer = CreateRenderer(window.get());
+  renderer = CreateRenderer(window.get());
   if (!renderer) {
     engine::Log::Error(std::string("cannot start a renderer: ") + SDL_GetError());
     return 1;
   }
-  FrameRenderer painter(renderer.get(), sprites, options.fontPath);
+  preparing.join();
+  painter.AttachRenderer(renderer.get());
   WindowInput input(engine, window.get(), renderer.get(), painter, options);
 
   DrawList shown;
   int unchangedFrames = 0;
+  bool stepped = true;  // the first frame's step ran above
   double last = Seconds();
   double nextFrame = last;
   SDL_Event event;
@@ -192,7 +211,8 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
 
     // 2. Game time.
     const double now = Seconds();
-    engine.Step(std::min(now - last, kLongestStep));
+    if (!stepped) engine.Step(std::min(now - last, kLongestStep));
+    stepped = false;
     last = now;
     if (engine.QuitRequested()) break;
 
