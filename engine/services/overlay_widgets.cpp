@@ -38,6 +38,18 @@ Button* AddButton(Engine& engine, GameObject* parent, std::string name, Vec2 pos
   return button;
 }
 
+Button* AddIndexedButton(Engine& engine, GameObject* parent, std::string name, Vec2 position,
+                         Vec2 size, Color color, std::string caption,
+                         const Callback<size_t>& handler, size_t index) {
+  Button* button = AddButton(engine, parent, std::move(name), position, size, color,
+                             std::move(caption), {});
+  auto* tap = button->gameObject()->AddComponent<IndexedTap>();
+  tap->handler = handler;
+  tap->index = index;
+  button->clicked.Add(Callback<>::Of<&IndexedTap::Tapped>(tap));
+  return button;
+}
+
 TextLabel* CaptionOf(const Button* button) {
   if (!button) return nullptr;
   GameObject* label = button->gameObject()->FindChild("Label");

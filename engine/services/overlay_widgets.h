@@ -37,6 +37,21 @@ TextLabel* AddLabel(Engine& engine, GameObject* parent, std::string name, Vec2 p
 Button* AddButton(Engine& engine, GameObject* parent, std::string name, Vec2 position, Vec2 size,
                   Color color, std::string caption, const Callback<>& onClick);
 
+// Tells a handler which of several like buttons (toggles, links) was tapped. It lives on the
+// button's object, so it goes when the button goes.
+class IndexedTap : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "ServiceIndexedTap";
+  Callback<size_t> handler;
+  size_t index = 0;
+  void Tapped() { handler(index); }
+};
+
+// AddButton whose tap calls `handler(index)`.
+Button* AddIndexedButton(Engine& engine, GameObject* parent, std::string name, Vec2 position,
+                         Vec2 size, Color color, std::string caption,
+                         const Callback<size_t>& handler, size_t index);
+
 // The caption label of a button made by AddButton, or null.
 TextLabel* CaptionOf(const Button* button);
 
