@@ -29,11 +29,18 @@ class ServicesTest : public ::testing::Test {
   // a button there (hidden, covered, missing).
   bool TapPath(const std::string& path) {
     engine::GameObject* object = fx.Find(path);
+    lastTap = "no object at " + path;
     if (!object) return false;
     engine::Vec2 centre;
+    lastTap = path + " is not shown";
     if (!engine::CentreOf(*fx.engine, object, centre)) return false;
+    // Read what the finger would hit first: a delivered tap may destroy it.
+    engine::HitInfo hit = engine::HitTest(*fx.engine, centre);
+    lastTap = hit.hit ? "the tap would reach " + hit.hit->Path() : "nothing there";
+    if (hit.hit != object) return false;
     engine::TapResult result = fx.engine->Tap(centre);
-    return result.delivered && result.hit == object;
+    lastTap = result.reason;
+    return result.delivered;
   }
   bool Visible(const std::string& path) {
     engine::GameObject* object = fx.Find(path);
@@ -42,6 +49,7 @@ class ServicesTest : public ::testing::Test {
 
   TempDir dir;
   EngineFixture fx;
+  std::string lastTap;  // why the last TapPath reached nothing, if it did not
   const std::thread::id mainThread = std::this_thread::get_id();
 };
 
