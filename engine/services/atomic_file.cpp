@@ -1,13 +1,13 @@
 // Atomic, durable whole-file writes and whole-file reads.
 #include "engine/services/atomic_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine::services {
 namespace {

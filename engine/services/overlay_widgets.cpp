@@ -41,8 +41,8 @@ Button* AddButton(Engine& engine, GameObject* parent, std::string name, Vec2 pos
 Button* AddIndexedButton(Engine& engine, GameObject* parent, std::string name, Vec2 position,
                          Vec2 size, Color color, std::string caption,
                          const Callback<size_t>& handler, size_t index) {
-  Button* button = AddButton(engine, parent, std::move(name), position, size, color,
-                             std::move(caption), {});
+  Button* button =
+      AddButton(engine, parent, std::move(name), position, size, color, std::move(caption), {});
   auto* tap = button->gameObject()->AddComponent<IndexedTap>();
   tap->handler = handler;
   tap->index = index;

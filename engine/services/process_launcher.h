@@ -1,11 +1,11 @@
 // Starts desktop programs with an argument vector, never through a shell, never waiting.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace engine::services {
 

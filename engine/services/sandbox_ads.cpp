@@ -217,7 +217,8 @@ void SandboxAds::Tick(double) {
 
 AdError SandboxAds::OutcomeFor(const std::string& unitId) const {
   const auto& known = settings_.knownUnitIds;
-  if (unitId.empty() || (!known.empty() && std::find(known.begin(), known.end(), unitId) == known.end())) {
+  if (unitId.empty() ||
+      (!known.empty() && std::find(known.begin(), known.end(), unitId) == known.end())) {
     return {AdError::kInvalidRequest, "Invalid request: unknown ad unit id '" + unitId + "'"};
   }
   const std::string& mode = engine_.Profile().adsMode;
@@ -363,9 +364,9 @@ void SandboxAds::SyncBanner(BannerSlot& slot) {
   GameObject* layer = overlay_.Layer(ServiceOverlay::LayerKind::Banners);
   const float edge = (kCanvasHeight - core.size.height) / 2;
   Vec2 position{0, core.position == AdPosition::Bottom ? edge : -edge};
-  Button* button = AddButton(engine_, layer, "Banner", position, {core.size.width, core.size.height},
-                             palette::kBanner, "Test Ad",
-                             Callback<>::Of<&SandboxAds::OnBannerTapped>(this));
+  Button* button =
+      AddButton(engine_, layer, "Banner", position, {core.size.width, core.size.height},
+                palette::kBanner, "Test Ad", Callback<>::Of<&SandboxAds::OnBannerTapped>(this));
   AddLabel(engine_, button->gameObject(), "Unit", {0, core.size.height / 2 - 14},
            {core.size.width, 24}, core.unitId, 16);
   slot.panel = button->gameObject();
@@ -385,11 +386,11 @@ void SandboxAds::SyncFullscreen() {
              rewarded ? "Test rewarded video" : "Test interstitial ad", 44, palette::kPaper);
     AddLabel(engine_, panel, "Unit", {0, -50}, {640, 40}, s.core->unitId, 20, palette::kQuiet);
     if (rewarded) {
-      s.countdown = AddLabel(engine_, panel, "Countdown", {0, 80}, {640, 60}, "", 36,
-                             palette::kPaper);
+      s.countdown =
+          AddLabel(engine_, panel, "Countdown", {0, 80}, {640, 60}, "", 36, palette::kPaper);
     }
-    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70},
-              {180, 80}, palette::kQuiet, "Close", Callback<>::Of<&SandboxAds::OnCloseTapped>(this));
+    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70}, {180, 80},
+              palette::kQuiet, "Close", Callback<>::Of<&SandboxAds::OnCloseTapped>(this));
     s.panel = panel;
     s.generation = overlay_.Generation();
   }
@@ -398,7 +399,8 @@ void SandboxAds::SyncFullscreen() {
       countdown->text = "Reward granted";
     } else {
       double left = settings_.rewardedLength - (engine_.Time() - s.shownAt);
-      countdown->text = "Reward in " + std::to_string(std::max(1, int(std::ceil(left - 1e-9)))) + " s";
+      countdown->text =
+          "Reward in " + std::to_string(std::max(1, int(std::ceil(left - 1e-9)))) + " s";
     }
   }
 }

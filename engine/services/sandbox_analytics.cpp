@@ -111,9 +111,7 @@ bool IsEventName(std::string_view name) {
 }  // namespace
 
 SandboxAnalytics::SandboxAnalytics(Engine& engine, AnalyticsSandboxSettings settings)
-    : engine_(engine),
-      settings_(std::move(settings)),
-      gate_(std::make_shared<Gate>(&worker_)) {
+    : engine_(engine), settings_(std::move(settings)), gate_(std::make_shared<Gate>(&worker_)) {
   const auto& dir = engine_.Profile().saveDir;
   if (!dir.empty()) file_ = dir / settings_.fileName;
 }
@@ -137,13 +135,15 @@ void SandboxAnalytics::LogEvent(std::string_view name, std::vector<AnalyticsPara
     return;
   }
   if (lastCheck_.load() != static_cast<int>(DependencyStatus::Available)) {
-    Log::Error("Analytics: event '" + event + "' logged before the dependencies were available; dropped");
+    Log::Error("Analytics: event '" + event +
+               "' logged before the dependencies were available; dropped");
     return;
   }
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
   for (const AnalyticsParameter& p : parameters) {
     if (!IsEventName(p.name)) {
-      Log::Error("Analytics: parameter name '" + p.name + "' of '" + event + "' is not valid; dropped");
+      Log::Error("Analytics: parameter name '" + p.name + "' of '" + event +
+                 "' is not valid; dropped");
       return;
     }
     std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
@@ -165,7 +165,8 @@ void SandboxAnalytics::Append(std::string event, nlohmann::ordered_json params) 
     out_.reset(std::fopen(file_.c_str(), "ae"));
   }
   const std::string text = line.dump() + "\n";
-  const bool written = out_ && std::fwrite(text.data(), 1, text.size(), out_.get()) == text.size() &&
+  const bool written = out_ &&
+                       std::fwrite(text.data(), 1, text.size(), out_.get()) == text.size() &&
                        std::fflush(out_.get()) == 0;
   if (!written && !reportedWriteFailure_) {
     reportedWriteFailure_ = true;

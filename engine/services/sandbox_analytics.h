@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/services/analytics.h"
 #include "engine/services/worker_thread.h"

@@ -134,8 +134,8 @@ void SandboxConsent::BuildView(Session& s) {
   s.toggleButtons.assign(sections.size(), {});
 
   GameObject* layer = overlay_.Layer(ServiceOverlay::LayerKind::Dialogs);
-  GameObject* panel = AddBox(engine_, layer, "Consent", {0, 0}, {kCanvasWidth, kCanvasHeight},
-                             palette::kScrim);
+  GameObject* panel =
+      AddBox(engine_, layer, "Consent", {0, 0}, {kCanvasWidth, kCanvasHeight}, palette::kScrim);
   const float height = 2 * kPadding +
                        sections.size() * (kTitleHeight + kTextHeight + kToggleRowHeight) +
                        (policies.empty() ? 0 : 40 + policies.size() * kLinkHeight) + kConfirmHeight;
@@ -161,10 +161,10 @@ void SandboxConsent::BuildView(Session& s) {
     TextLabel* caption = AddLabel(engine_, card, "ToggleCaption" + n, {-90, row}, {inner - 180, 60},
                                   "Personalised ads", 28);
     caption->align = TextLabel::Align::Left;
-    Button* toggle = AddIndexedButton(
-        engine_, card, "Toggle" + n, {inner / 2 - 70, row}, {140, 64},
-        s.toggles[i] ? palette::kAccent : palette::kQuiet, s.toggles[i] ? "On" : "Off",
-        Callback<size_t>::Of<&SandboxConsent::OnToggle>(this), i);
+    Button* toggle = AddIndexedButton(engine_, card, "Toggle" + n, {inner / 2 - 70, row}, {140, 64},
+                                      s.toggles[i] ? palette::kAccent : palette::kQuiet,
+                                      s.toggles[i] ? "On" : "Off",
+                                      Callback<size_t>::Of<&SandboxConsent::OnToggle>(this), i);
     s.toggleButtons[i] = toggle;
   }
   if (!policies.empty()) {

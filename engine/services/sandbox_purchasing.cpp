@@ -65,7 +65,8 @@ void SandboxPurchasing::Initialize(StoreListenerRef listener, StoreConfiguration
   std::optional<InitializationFailureReason> failure;
   const std::string& mode = engine_.Profile().storeMode;
   if (mode != "ok") {
-    if (mode != "fail") Log::Error("Store sandbox: unknown store mode '" + mode + "', start-up fails");
+    if (mode != "fail")
+      Log::Error("Store sandbox: unknown store mode '" + mode + "', start-up fails");
     failure = InitializationFailureReason::PurchasingUnavailable;
   }
   ProductCollection listed = ListedProducts(configuration);
@@ -85,12 +86,14 @@ ProductCollection SandboxPurchasing::ListedProducts(const StoreConfiguration& co
   std::vector<Product> products;
   for (const ProductDefinition& definition : configuration.Products()) {
     Product product{definition, {}, false, {}};
-    auto listed = std::find_if(settings_.listing.begin(), settings_.listing.end(),
-                               [&](const SandboxProduct& p) { return p.id == definition.storeSpecificId; });
+    auto listed =
+        std::find_if(settings_.listing.begin(), settings_.listing.end(),
+                     [&](const SandboxProduct& p) { return p.id == definition.storeSpecificId; });
     if (listed != settings_.listing.end()) {
       product.availableToPurchase = true;
-      product.metadata = japanese ? ProductMetadata{listed->yenPrice, listed->japaneseTitle, "JPY", listed->yen}
-                                  : ProductMetadata{listed->dollarPrice, listed->title, "USD", listed->dollars};
+      product.metadata =
+          japanese ? ProductMetadata{listed->yenPrice, listed->japaneseTitle, "JPY", listed->yen}
+                   : ProductMetadata{listed->dollarPrice, listed->title, "USD", listed->dollars};
     }
     products.push_back(std::move(product));
   }
@@ -121,8 +124,8 @@ void SandboxPurchasing::Started(uint64_t attempt,
 void SandboxPurchasing::BeginPurchase(std::string_view productId) {
   const std::string id(productId);
   const Product* product = products_.WithId(id);
-  const bool unfinished = std::any_of(pending_.begin(), pending_.end(),
-                                      [&](const auto& p) { return p.first == id; });
+  const bool unfinished =
+      std::any_of(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == id; });
   if (!initialized_) {
     FailPurchase(id, PurchaseFailureReason::PurchasingUnavailable);
   } else if (!product || !product->availableToPurchase) {
@@ -146,8 +149,8 @@ void SandboxPurchasing::DeliverFailure(const std::string& productId, PurchaseFai
   if (const Product* product = products_.WithId(productId)) {
     listener->OnPurchaseFailed(*product, reason);
   } else {
-    listener->OnPurchaseFailed(Product{{productId, productId, ProductType::Consumable}, {}, false, {}},
-                               reason);
+    listener->OnPurchaseFailed(
+        Product{{productId, productId, ProductType::Consumable}, {}, false, {}}, reason);
   }
 }
 
@@ -240,20 +243,21 @@ void SandboxPurchasing::SyncView() {
 
   const bool japanese = engine_.Profile().systemLanguage == "Japanese";
   GameObject* layer = overlay_.Layer(ServiceOverlay::LayerKind::Dialogs);
-  GameObject* panel = AddBox(engine_, layer, "Purchase", {0, 0}, {kCanvasWidth, kCanvasHeight},
-                             palette::kScrim);
+  GameObject* panel =
+      AddBox(engine_, layer, "Purchase", {0, 0}, {kCanvasWidth, kCanvasHeight}, palette::kScrim);
   GameObject* card = AddBox(engine_, panel, "Card", {0, 0}, {600, 620}, palette::kCard);
   TextLabel* title = AddLabel(engine_, card, "Title", {0, -250}, {540, 60},
                               japanese ? "購入の確認" : "Confirm purchase", 36);
   title->bold = true;
   AddLabel(engine_, card, "Product", {0, -170}, {540, 50}, product->metadata.localizedTitle, 30);
-  AddLabel(engine_, card, "Price", {0, -100}, {540, 70}, product->metadata.localizedPriceString, 48);
+  AddLabel(engine_, card, "Price", {0, -100}, {540, 70}, product->metadata.localizedPriceString,
+           48);
   AddButton(engine_, card, "Buy", {0, 10}, {400, 90}, palette::kAccent, japanese ? "購入" : "Buy",
             Callback<>::Of<&SandboxPurchasing::OnBuy>(this));
   AddButton(engine_, card, "Cancel", {0, 120}, {400, 80}, palette::kQuiet,
             japanese ? "キャンセル" : "Cancel", Callback<>::Of<&SandboxPurchasing::OnCancel>(this));
-  AddButton(engine_, card, "Decline", {0, 240}, {400, 60}, palette::kCard,
-            "Test: payment declined", Callback<>::Of<&SandboxPurchasing::OnDecline>(this));
+  AddButton(engine_, card, "Decline", {0, 240}, {400, 60}, palette::kCard, "Test: payment declined",
+            Callback<>::Of<&SandboxPurchasing::OnDecline>(this));
   panel_ = panel;
   panelGeneration_ = overlay_.Generation();
 }

@@ -97,8 +97,8 @@ class SandboxPurchasing : public PurchasingService {
   int initializeCalls_ = 0;
   uint64_t attempt_ = 0;
   uint64_t nextTransaction_ = 1;
-  std::optional<std::string> confirming_;  // on screen
-  std::optional<std::string> processing_;  // answered, result on its way
+  std::optional<std::string> confirming_;                    // on screen
+  std::optional<std::string> processing_;                    // answered, result on its way
   std::deque<std::pair<std::string, std::string>> pending_;  // product, transaction
   std::vector<Outcome> history_;
   Link<GameObject> panel_;

@@ -28,7 +28,8 @@ std::string Printable(std::string_view address) {
 }  // namespace
 
 SandboxUrlOpener::SandboxUrlOpener(Engine& engine, UrlOpenerSettings settings)
-    : settings_(std::move(settings)), launch_(settings_.launch.value_or(!engine.Profile().headless)) {}
+    : settings_(std::move(settings)),
+      launch_(settings_.launch.value_or(!engine.Profile().headless)) {}
 
 bool SandboxUrlOpener::Open(std::string_view address) {
   if (!IsOpenableAddress(address)) {

@@ -19,8 +19,9 @@ void SdkEventPump::ScheduleWork(double due, WorkerThread::Job work) {
 void SdkEventPump::Pump(double now) {
   // Hand over what is due, earliest first.
   std::vector<Scheduled> due;
-  auto notDue = std::stable_partition(scheduled_.begin(), scheduled_.end(),
-                                      [&](const Scheduled& s) { return s.due <= now + kClockSlack; });
+  auto notDue =
+      std::stable_partition(scheduled_.begin(), scheduled_.end(),
+                            [&](const Scheduled& s) { return s.due <= now + kClockSlack; });
   std::move(scheduled_.begin(), notDue, std::back_inserter(due));
   scheduled_.erase(scheduled_.begin(), notDue);
   std::sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) {

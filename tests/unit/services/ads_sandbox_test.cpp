@@ -1,10 +1,10 @@
 // The ads sandbox: load outcomes, full-screen ads, rewarded payout, requests and threads.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/sandbox_ads.h"
 #include "tests/unit/services/services_test_support.h"
@@ -244,7 +244,8 @@ TEST_F(AdsSandboxTest, PartnerConsentAndStartUpAreRecorded) {
   EXPECT_EQ(ads->PartnerConsents(PartnerNetwork::First), std::vector<bool>{false});
   EXPECT_EQ(ads->PartnerConsents(PartnerNetwork::Second), (std::vector<bool>{false, true}));
   EXPECT_EQ(ads->IosPauseOnBackground(), true);
-  EXPECT_NE(ads->Partner(PartnerNetwork::First).Name(), ads->Partner(PartnerNetwork::Second).Name());
+  EXPECT_NE(ads->Partner(PartnerNetwork::First).Name(),
+            ads->Partner(PartnerNetwork::Second).Name());
 }
 
 TEST_F(AdsSandboxTest, LoadOutcomesAreRaisedOnTheWorkerAndHandledOnTheMainThread) {
@@ -322,8 +323,8 @@ TEST_F(AdsSandboxTest, BannerShowsAtTheBottomOnceLoadedAndHidesAndGoes) {
 }
 
 TEST_F(AdsSandboxTest, BannerHiddenBeforeItLoadsStaysHidden) {
-  auto banner = ads->CreateBanner("b", AdSize::AnchoredAdaptivePortrait(AdSize::kFullWidth),
-                                  AdPosition::Top);
+  auto banner =
+      ads->CreateBanner("b", AdSize::AnchoredAdaptivePortrait(AdSize::kFullWidth), AdPosition::Top);
   banner->Hide();
   banner->Load(AdRequest::Builder().Build());
   fx.Seconds(1);

@@ -1,15 +1,15 @@
 // The analytics sandbox: the dependency check and its continuation off the main thread, and
 // events appended as JSON lines.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/services/sandbox_analytics.h"
 #include "tests/unit/services/services_test_support.h"
@@ -103,16 +103,18 @@ TEST_F(AnalyticsSandboxTest, EventsBeforeTheCheckOrWithBadNamesAreDropped) {
   EXPECT_TRUE(Log::Contains("before the dependencies were available"));
   analytics.CheckAndFixDependenciesAsync();
   ASSERT_TRUE(analytics.WaitIdle(5s));
-  for (const char* bad : {"", "1st", "has space", "way_too_long_name_of_an_event_for_analytics_x"}) {
+  for (const char* bad :
+       {"", "1st", "has space", "way_too_long_name_of_an_event_for_analytics_x"}) {
     analytics.LogEvent(bad);
   }
   analytics.LogEvent("ok_event", {{"bad name", int64_t{1}}});
   EXPECT_TRUE(analytics.Events().empty());
-  analytics.LogEvent("level_start", {{"stage", std::string("Tarnwell")}, {"tries", int64_t{2}},
-                                     {"ratio", 0.5}});
+  analytics.LogEvent("level_start",
+                     {{"stage", std::string("Tarnwell")}, {"tries", int64_t{2}}, {"ratio", 0.5}});
   auto lines = Lines(dir.path() / "analytics.jsonl");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]["params"], (nlohmann::json{{"stage", "Tarnwell"}, {"tries", 2}, {"ratio", 0.5}}));
+  EXPECT_EQ(lines[0]["params"],
+            (nlohmann::json{{"stage", "Tarnwell"}, {"tries", 2}, {"ratio", 0.5}}));
 }
 
 TEST_F(AnalyticsSandboxTest, LinesFromManyThreadsNeverInterleave) {

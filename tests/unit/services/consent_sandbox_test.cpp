@@ -1,11 +1,11 @@
 // The consent sandbox: rules, the dialog on screen, stored answers and their file.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/services/atomic_file.h"
 #include "engine/services/sandbox_consent.h"
@@ -163,8 +163,9 @@ TEST_F(ConsentSandboxTest, PrivacyLinksOpenThroughTheAddressOpener) {
   EXPECT_EQ(Caption("Services/Dialogs/Consent/Card/Link1"), "one.example");
   ASSERT_TRUE(TapPath("Services/Dialogs/Consent/Card/Link1"));
   ASSERT_TRUE(TapPath("Services/Dialogs/Consent/Card/Link3"));
-  EXPECT_EQ(static_cast<FakeOpener*>(opener)->opened,
-            (std::vector<std::string>{"https://one.example/privacy", "https://maker.example/games"}));
+  EXPECT_EQ(
+      static_cast<FakeOpener*>(opener)->opened,
+      (std::vector<std::string>{"https://one.example/privacy", "https://maker.example/games"}));
   EXPECT_TRUE(Visible("Services/Dialogs/Consent")) << "opening a link does not close the dialog";
 }
 

@@ -1,10 +1,10 @@
 // The store sandbox: start-up, localised prices, confirmations and purchase results.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/sandbox_purchasing.h"
 #include "engine/ui/text_label.h"
@@ -207,14 +207,14 @@ TEST_P(PurchaseRefusedTest, FailsOnTheNextFrameWithoutAConfirmation) {
   EXPECT_EQ(store->Confirming().has_value(), c.anotherBeingConfirmed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, PurchaseRefusedTest,
-    ::testing::Values(
-        RefusedCase{"NotStarted", "donation1", true, false,
-                    "failed:donation1:PurchasingUnavailable"},
-        RefusedCase{"Unlisted", "donation9", false, false, "failed:donation9:ProductUnavailable"},
-        RefusedCase{"Busy", "donation2", false, true, "failed:donation2:ExistingPurchasePending"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, PurchaseRefusedTest,
+                         ::testing::Values(RefusedCase{"NotStarted", "donation1", true, false,
+                                                       "failed:donation1:PurchasingUnavailable"},
+                                           RefusedCase{"Unlisted", "donation9", false, false,
+                                                       "failed:donation9:ProductUnavailable"},
+                                           RefusedCase{"Busy", "donation2", false, true,
+                                                       "failed:donation2:ExistingPurchasePending"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurchasingSandboxTest, APendingPurchaseIsOfferedAgainUntilConfirmed) {
   Start();

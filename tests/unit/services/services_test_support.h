@@ -1,11 +1,11 @@
 // Helpers for the SDK stand-in tests: an engine with a save directory, taps on overlay objects.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/hit_test.h"
 #include "tests/unit/test_support.h"

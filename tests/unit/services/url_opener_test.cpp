@@ -1,12 +1,12 @@
 // Opening addresses: the scheme filter, recording in headless runs, and launching the desktop
 // opener with the address as one argument, never through a shell.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/services/atomic_file.h"
 #include "engine/services/sandbox_url_opener.h"
@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"javascript://%0aalert(1)", false},
                       AddressCase{"intent://scan#Intent;end", false},
                       AddressCase{"ftp://example.com", false},
-                      AddressCase{"httpx://example.com", false},
-                      AddressCase{"example.com", false}, AddressCase{"https:example.com", false},
-                      AddressCase{"https://", false}, AddressCase{"", false},
-                      AddressCase{" https://example.com", false},
+                      AddressCase{"httpx://example.com", false}, AddressCase{"example.com", false},
+                      AddressCase{"https:example.com", false}, AddressCase{"https://", false},
+                      AddressCase{"", false}, AddressCase{" https://example.com", false},
                       AddressCase{"https://example.com/\nrm -rf", false},
                       AddressCase{"https://example.com/\x7f", false},
                       AddressCase{"https://" + std::string(5000, 'a'), false}));
@@ -139,7 +138,8 @@ TEST_F(UrlOpenerTest, AMissingOpenerIsLoggedAndTheGameGoesOn) {
 
 TEST_F(UrlOpenerTest, AnOpenerThatCannotBeExecutedIsReported) {
   std::filesystem::path notProgram = dir.path() / "not-a-program";
-  std::ofstream(notProgram) << "\x7f" << "ELF garbage";
+  std::ofstream(notProgram) << "\x7f"
+                            << "ELF garbage";
   ::chmod(notProgram.c_str(), 0755);
   UrlOpenerSettings settings;
   settings.launch = true;
