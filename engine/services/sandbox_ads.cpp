@@ -295,10 +295,7 @@ void SandboxAds::Show(const std::shared_ptr<FullScreenAd>& ad, AdCore& core) {
     return;
   }
   core.state = AdCore::State::Showing;
-  showing_.emplace();
-  showing_->ad = ad;
-  showing_->core = &core;
-  showing_->shownAt = engine_.Time();
+  showing_.emplace(ad, &core, engine_.Time());
   SyncFullscreen();
   Log::Debug("Ads sandbox: " + what + " opened");
   pump_.PostEvent([ad] { ad->opened.Raise(); });
@@ -334,8 +331,14 @@ void SandboxAds::CloseFullscreen(bool raiseClosed) {
 }
 
 void SandboxAds::Destroyed(AdCore& core) {
+  // Only take the ad's own panel away: this may run while the engine tears the scene down
+  // (a manager destroying its ads), when nothing may be built.
   if (showing_ && showing_->core == &core) CloseFullscreen(false);
-  SyncViews();
+  for (BannerSlot& slot : banners_) {
+    auto banner = std::static_pointer_cast<SandboxBanner>(slot.ad.lock());
+    if (!banner || &banner->Core() != &core) continue;
+    if (GameObject* panel = slot.panel.Get()) engine_.Destroy(panel);
+  }
 }
 
 // --- what the player sees ------------------------------------------------------------------

@@ -91,6 +91,8 @@ class SandboxAds : public AdsService {
     size_t record = 0;
   };
   struct Showing {
+    Showing(std::shared_ptr<FullScreenAd> shown, AdCore* shownCore, double at)
+        : ad(std::move(shown)), core(shownCore), shownAt(at) {}
     std::shared_ptr<FullScreenAd> ad;
     AdCore* core = nullptr;
     double shownAt = 0;

@@ -426,4 +426,47 @@ TEST_F(AdsSandboxTest, AHandlerMayDropTheAdItIsCalledFor) {
   EXPECT_EQ(journal.events.back(), "closed") << "later handlers of the same raise still run";
 }
 
+// A manager that lets its ads go when its scene goes, as the game's ad manager does.
+class AdHolder : public Component {
+ public:
+  static constexpr std::string_view kTypeName = "AdHolder";
+  std::shared_ptr<BannerAd> banner;
+  std::shared_ptr<InterstitialAd> interstitial;
+  bool* overlayBuiltDuringTeardown = nullptr;
+
+ protected:
+  void OnDestroy() override {
+    banner->Destroy();
+    interstitial->Destroy();
+    *overlayBuiltDuringTeardown = engine().FindByPath("Services") != nullptr;
+  }
+};
+
+TEST_F(AdsSandboxTest, AdsDestroyedWhileTheEngineTearsDownBuildNothing) {
+  auto banner = ads->CreateBanner("b", AdSize::AnchoredAdaptivePortrait(AdSize::kFullWidth),
+                                  AdPosition::Bottom);
+  auto other =
+      ads->CreateBanner("c", AdSize::AnchoredAdaptivePortrait(AdSize::kFullWidth), AdPosition::Top);
+  auto interstitial = ads->CreateInterstitial("i");
+  banner->Load(AdRequest::Builder().Build());
+  other->Load(AdRequest::Builder().Build());
+  interstitial->Load(AdRequest::Builder().Build());
+  fx.Seconds(0.5);
+  interstitial->Show();
+  fx.Frames(1);
+  ASSERT_TRUE(Visible("Services/Fullscreen/Interstitial"));
+  // Created after the overlay, so torn down after it, as a scene's manager would be.
+  bool built = true;
+  auto* holder = Engine().CreateObject("Manager")->AddComponent<AdHolder>();
+  holder->banner = banner;
+  holder->interstitial = interstitial;
+  holder->overlayBuiltDuringTeardown = &built;
+
+  fx.Start(testing_support::ServicesProfile(dir));  // the old engine goes, with its scene
+  EXPECT_FALSE(built);
+  EXPECT_FALSE(other->IsVisible()) << "an ad outliving its SDK reads as gone";
+  other->Show();
+  other->Load(AdRequest::Builder().Build());
+}
+
 }  // namespace
