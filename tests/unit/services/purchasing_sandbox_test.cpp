@@ -124,7 +124,7 @@ TEST_F(PurchasingSandboxTest, AFailingStoreReportsWhy) {
   fx.Seconds(1);
   EXPECT_EQ(shop->events, std::vector<std::string>{"init failed:PurchasingUnavailable"});
   EXPECT_FALSE(store->Initialized());
-  shop->controller = nullptr;
+  EXPECT_EQ(shop->controller, nullptr);
 }
 
 TEST_F(PurchasingSandboxTest, AStoreWithoutAnyListedProductFailsToStart) {
