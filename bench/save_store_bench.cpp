@@ -1,13 +1,13 @@
 // Save store costs: one durable save of a 200-entry list (median and 99th percentile), the same
 // without the fsyncs to show what durability costs, and loads from memory and from disk.
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
@@ -34,7 +34,8 @@ class BenchDir {
 
 std::vector<int32_t> Flags(int32_t seed) {
   std::vector<int32_t> flags(200);
-  for (size_t i = 0; i < flags.size(); ++i) flags[i] = static_cast<int32_t>((i * 7 + static_cast<size_t>(seed)) % 3);
+  for (size_t i = 0; i < flags.size(); ++i)
+    flags[i] = static_cast<int32_t>((i * 7 + static_cast<size_t>(seed)) % 3);
   flags[0] = seed;
   return flags;
 }
@@ -50,7 +51,9 @@ void SaveLatency(benchmark::State& state, engine::PosixFileSystem::Durability du
     std::vector<int32_t> flags = Flags(++n);
     auto start = std::chrono::steady_clock::now();
     bool saved = store.SaveIntList("flag_status", flags, "stage");
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
     if (!saved) state.SkipWithError("save failed");
   }
   std::sort(micros.begin(), micros.end());
@@ -58,10 +61,14 @@ void SaveLatency(benchmark::State& state, engine::PosixFileSystem::Durability du
   state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
-void BM_DurableSave200(benchmark::State& state) { SaveLatency(state, engine::PosixFileSystem::Durability::kDurable); }
+void BM_DurableSave200(benchmark::State& state) {
+  SaveLatency(state, engine::PosixFileSystem::Durability::kDurable);
+}
 BENCHMARK(BM_DurableSave200)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_NoSyncSave200(benchmark::State& state) { SaveLatency(state, engine::PosixFileSystem::Durability::kNoSync); }
+void BM_NoSyncSave200(benchmark::State& state) {
+  SaveLatency(state, engine::PosixFileSystem::Durability::kNoSync);
+}
 BENCHMARK(BM_NoSyncSave200)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
 // What DataManager and the menus pay for every Load once the file has been read.

@@ -11,10 +11,6 @@
 // Exit status 0 when the expectation holds: by default no unreadable file, no lost acknowledged
 // save and no loader crash; with --expect-failures, at least that fraction of kills broke the
 // file (proof that the check catches a careless writer) and still no loader crash.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +21,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/io/file_system.h"
@@ -49,7 +49,8 @@ struct Options {
 // The value saved by save number k.
 std::vector<int32_t> FlagsOf(int32_t k) {
   std::vector<int32_t> flags(200);
-  for (size_t i = 0; i < flags.size(); ++i) flags[i] = static_cast<int32_t>(i * 2654435761u ^ static_cast<uint32_t>(k));
+  for (size_t i = 0; i < flags.size(); ++i)
+    flags[i] = static_cast<int32_t>(i * 2654435761u ^ static_cast<uint32_t>(k));
   flags[0] = k;
   flags[1] = INT32_MIN;
   flags[2] = INT32_MAX;
@@ -78,7 +79,8 @@ int32_t LoadedState(engine::KeyValueStore& store) {
   int32_t lastFlags = flags && !flags->empty() ? (*flags)[0] : 0;
   int32_t lastSlots = slots && !slots->empty() ? (*slots)[0] : 0;
   if (flags && (lastFlags % 2 != 1 || *flags != FlagsOf(lastFlags))) return kUnreadable;
-  if (slots && (lastSlots % 2 != 0 || lastSlots == 0 || *slots != SlotsOf(lastSlots))) return kUnreadable;
+  if (slots && (lastSlots % 2 != 0 || lastSlots == 0 || *slots != SlotsOf(lastSlots)))
+    return kUnreadable;
   int32_t last = std::max(lastFlags, lastSlots);
   // After save m the other list is the one of save m - 1 (none before save 2).
   int32_t other = std::min(lastFlags, lastSlots);
@@ -94,8 +96,8 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const Options& options, bool ca
   } else {
     writer = std::make_unique<engine::DurableSaveWriter>();
   }
-  return std::make_unique<engine::KeyValueStore>(options.dir, std::make_unique<engine::PosixFileSystem>(),
-                                                 std::move(writer));
+  return std::make_unique<engine::KeyValueStore>(
+      options.dir, std::make_unique<engine::PosixFileSystem>(), std::move(writer));
 }
 
 void WriteAll(int fd, const void* data, size_t size) {
@@ -161,7 +163,8 @@ bool Round(const Options& options, std::mt19937_64& rng, int32_t& lastAcknowledg
   char ready = 0;
   bool started = ::read(acks[0], &ready, 1) == 1 && ready == 'R';
   if (started) {
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % static_cast<uint64_t>(options.maxDelayUs + 1)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(rng() % static_cast<uint64_t>(options.maxDelayUs + 1)));
   }
   ::kill(saver, SIGKILL);
   int status = 0;
@@ -173,7 +176,9 @@ bool Round(const Options& options, std::mt19937_64& rng, int32_t& lastAcknowledg
   ++tally.kills;
   size_t count = reported.size() / sizeof(int32_t);
   tally.acknowledged += static_cast<long long>(count);
-  if (count > 0) std::memcpy(&lastAcknowledged, reported.data() + (count - 1) * sizeof(int32_t), sizeof(int32_t));
+  if (count > 0)
+    std::memcpy(&lastAcknowledged, reported.data() + (count - 1) * sizeof(int32_t),
+                sizeof(int32_t));
 
   int result[2];
   if (::pipe(result) != 0) std::exit(5);
@@ -209,7 +214,8 @@ bool Round(const Options& options, std::mt19937_64& rng, int32_t& lastAcknowledg
 
 void ClearDirectory(const std::filesystem::path& dir) {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(entry.path(), ec);
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    std::filesystem::remove(entry.path(), ec);
 }
 
 Options Parse(int argc, char** argv) {
@@ -282,10 +288,12 @@ int main(int argc, char** argv) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (ownDir) std::filesystem::remove_all(options.dir);
 
-  std::printf("%d kills of the %s writer in %.1f s: %d unreadable, %d lost acknowledged saves, %d loader crashes, "
-              "%d savers that could not start; %lld saves acknowledged\n",
-              tally.kills, options.inPlace ? "in-place" : "durable", seconds, tally.unreadable, tally.lost,
-              tally.loaderCrashes, tally.saverCrashes, tally.acknowledged);
+  std::printf(
+      "%d kills of the %s writer in %.1f s: %d unreadable, %d lost acknowledged saves, %d loader "
+      "crashes, "
+      "%d savers that could not start; %lld saves acknowledged\n",
+      tally.kills, options.inPlace ? "in-place" : "durable", seconds, tally.unreadable, tally.lost,
+      tally.loaderCrashes, tally.saverCrashes, tally.acknowledged);
   if (tally.loaderCrashes > 0) return 1;
   if (options.expectFailures) {
     bool caught = tally.Broken() >= *options.expectFailures * tally.kills;

@@ -1,10 +1,10 @@
 // Every kind of damage to a real save file: each is detected and falls back to the backup when
 // there is a good one; garbage in both copies starts fresh. Runs the store on an in-memory disk
 // seeded with the bytes of a save made on the real file system, so the whole matrix is cheap.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "tests/unit/io/simulated_disk.h"
@@ -27,7 +27,7 @@ constexpr const char* kBackup = "/save/stage.json.bak";
 
 struct Outcome {
   SaveEntries loaded;
-  bool logged = false;                   // an error line was written
+  bool logged = false;                       // an error line was written
   std::map<std::string, std::string> files;  // the disk afterwards
 };
 
@@ -38,7 +38,8 @@ class DamageMatrixTest : public ::testing::Test {
     {
       KeyValueStore store(dir.path());
       for (int variant : {1, 2}) {
-        for (const auto& [key, value] : StageEntries(variant)) ASSERT_TRUE(SaveValueTo(store, key, value, "stage"));
+        for (const auto& [key, value] : StageEntries(variant))
+          ASSERT_TRUE(SaveValueTo(store, key, value, "stage"));
       }
     }
     mainBytes_ = ReadBytes(dir.path() / "stage.json");
@@ -47,7 +48,8 @@ class DamageMatrixTest : public ::testing::Test {
   }
 
   // Loads through a fresh store from a disk holding these copies (nullopt: no such file).
-  static Outcome Load(const std::optional<std::string>& main, const std::optional<std::string>& backup) {
+  static Outcome Load(const std::optional<std::string>& main,
+                      const std::optional<std::string>& backup) {
     SimulatedDisk::Image image{{}, {"/", "/save"}};
     if (main) image.files[kMain] = *main;
     if (backup) image.files[kBackup] = *backup;
@@ -75,15 +77,16 @@ class DamageMatrixTest : public ::testing::Test {
     detected_ += detected;
     fellBack_ += fellBack && outcome.logged && keptAside;
     if (!detected || !fellBack || !outcome.logged || !keptAside) {
-      ADD_FAILURE() << what << ": detected " << detected << ", fell back " << fellBack << ", logged "
-                    << outcome.logged << ", kept aside " << keptAside;
+      ADD_FAILURE() << what << ": detected " << detected << ", fell back " << fellBack
+                    << ", logged " << outcome.logged << ", kept aside " << keptAside;
     }
   }
 
   void TearDown() override {
     if (cases_ > 0) {
-      std::printf("    %d damaged files: %d detected, %d fell back to the backup (logged, kept aside)\n", cases_,
-                  detected_, fellBack_);
+      std::printf(
+          "    %d damaged files: %d detected, %d fell back to the backup (logged, kept aside)\n",
+          cases_, detected_, fellBack_);
     }
   }
 
@@ -139,7 +142,8 @@ TEST_F(DamageMatrixTest, RandomFilesAndRandomEditsAreDetectedAndFallBack) {
   for (int i = 0; i < 1000; ++i) {
     std::string junk(rng() % (2 * mainBytes_.size()), '\0');
     for (char& c : junk) c = static_cast<char>(rng());
-    if (i % 4 == 0 && junk.size() > 40) junk.replace(0, 34, R"({"format":"escape-save","version":1)");
+    if (i % 4 == 0 && junk.size() > 40)
+      junk.replace(0, 34, R"({"format":"escape-save","version":1)");
     CheckFallback(junk, "random file " + std::to_string(i));
   }
   for (int i = 0; i < 1000; ++i) {
@@ -147,9 +151,15 @@ TEST_F(DamageMatrixTest, RandomFilesAndRandomEditsAreDetectedAndFallBack) {
     for (int edits = 1 + static_cast<int>(rng() % 4); edits > 0; --edits) {
       size_t at = rng() % edited.size();
       switch (rng() % 3) {
-        case 0: edited[at] = static_cast<char>(edited[at] + 1 + rng() % 255); break;
-        case 1: edited.erase(at, 1 + rng() % 8); break;
-        default: edited.insert(at, 1 + rng() % 8, static_cast<char>(rng())); break;
+        case 0:
+          edited[at] = static_cast<char>(edited[at] + 1 + rng() % 255);
+          break;
+        case 1:
+          edited.erase(at, 1 + rng() % 8);
+          break;
+        default:
+          edited.insert(at, 1 + rng() % 8, static_cast<char>(rng()));
+          break;
       }
       if (edited.empty()) edited = "x";
     }
@@ -189,10 +199,12 @@ TEST_F(DamageMatrixTest, GarbageInBothCopiesStartsFreshWithoutACrashAndKeepsBoth
     bool ok = outcome.loaded.empty() && outcome.logged && keptBoth && !outcome.files.count(kMain) &&
               !outcome.files.count(kBackup);
     fresh += ok;
-    if (!ok) ADD_FAILURE() << "pair " << i << " of sizes " << main.size() << " and " << backup.size();
+    if (!ok)
+      ADD_FAILURE() << "pair " << i << " of sizes " << main.size() << " and " << backup.size();
   }
   EXPECT_EQ(fresh, 1000);
-  std::printf("    1000 pairs of damaged copies: %d fresh starts, logged, both kept aside\n", fresh);
+  std::printf("    1000 pairs of damaged copies: %d fresh starts, logged, both kept aside\n",
+              fresh);
 }
 
 }  // namespace

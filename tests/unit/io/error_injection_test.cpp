@@ -1,9 +1,9 @@
 // Failing every call of a save in turn, once and from then on, with EIO, ENOSPC and EACCES: the
 // save reports false, the previous file survives byte for byte, the log gets one line per run of
 // failures, and the next good save leaves no temporary file behind. A careless writer fails this.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
@@ -47,7 +47,8 @@ struct SavedStage {
   SavedStage() {
     KeyValueStore store(dir.path());
     for (int variant : {1, 2}) {
-      for (const auto& [key, value] : StageEntries(variant)) EXPECT_TRUE(SaveValueTo(store, key, value, "stage"));
+      for (const auto& [key, value] : StageEntries(variant))
+        EXPECT_TRUE(SaveValueTo(store, key, value, "stage"));
     }
     previousMain = ReadBytes(dir.path() / "stage.json");
   }
@@ -78,8 +79,10 @@ class Violations {
 };
 
 // Fails call `n` of the first save of a freshly started store and checks every promise.
-void InjectOne(const WriterFactory& writer, const Scenario& error, bool persistent, int n, Violations& v) {
-  const std::string label = std::string(error.name) + (persistent ? " from call " : " at call ") + std::to_string(n);
+void InjectOne(const WriterFactory& writer, const Scenario& error, bool persistent, int n,
+               Violations& v) {
+  const std::string label =
+      std::string(error.name) + (persistent ? " from call " : " at call ") + std::to_string(n);
   SavedStage stage;
   Log::Clear();
   auto faults = std::make_unique<FaultInjectingFileSystem>(std::make_unique<PosixFileSystem>());
@@ -97,10 +100,12 @@ void InjectOne(const WriterFactory& writer, const Scenario& error, bool persiste
     // Only a call the save can do without (reading the backup beside a good main file) may fail
     // without failing the save; then the save must be real.
     v.Check(!persistent, label + ": reported success while every call failed");
-    v.Check(stage.LoadAfterRestart() == WithFlags(kNewFlags), label + ": reported success but did not save");
+    v.Check(stage.LoadAfterRestart() == WithFlags(kNewFlags),
+            label + ": reported success but did not save");
     return;
   }
-  v.Check(ErrorLines() == 1, label + ": " + std::to_string(ErrorLines()) + " error lines for one failure");
+  v.Check(ErrorLines() == 1,
+          label + ": " + std::to_string(ErrorLines()) + " error lines for one failure");
   if (persistent) {
     for (int again = 0; again < 3; ++again) store.SaveIntList("flag_status", kNewFlags, "stage");
     v.Check(ErrorLines() == 1, label + ": more than one error line for a run of failures");
@@ -117,8 +122,10 @@ void InjectOne(const WriterFactory& writer, const Scenario& error, bool persiste
             label + ": the failing store does not answer what the disk holds");
   } else {
     // From the last rename on the undo fails too: the old file then survives as the backup.
-    v.Check(main == stage.previousMain || backup == stage.previousMain, label + ": the previous file is gone");
-    v.Check(loaded == StageEntries(2) || loaded == WithFlags(kNewFlags), label + ": a restart loads neither state");
+    v.Check(main == stage.previousMain || backup == stage.previousMain,
+            label + ": the previous file is gone");
+    v.Check(loaded == StageEntries(2) || loaded == WithFlags(kNewFlags),
+            label + ": a restart loads neither state");
   }
 
   // Play goes on: the next change saves and leaves no temporary file; a later failure is logged
@@ -128,7 +135,8 @@ void InjectOne(const WriterFactory& writer, const Scenario& error, bool persiste
   std::vector<std::string> names = ListNames(stage.dir.path());
   v.Check(std::find(names.begin(), names.end(), "stage.json.tmp") == names.end(),
           label + ": a temporary file stayed after the next good save");
-  v.Check(stage.LoadAfterRestart() == WithFlags(kLaterFlags), label + ": the next save did not reach the disk");
+  v.Check(stage.LoadAfterRestart() == WithFlags(kLaterFlags),
+          label + ": the next save did not reach the disk");
   fs->FailCall(1, error.code, true);
   store.SaveIntList("flag_status", kNewFlags, "stage");
   v.Check(ErrorLines() == 2, label + ": a new run of failures was not logged");
@@ -160,8 +168,9 @@ TEST(ErrorInjection, TheFirstSaveOfAStoreMakesTheCallsOfTheRecipe) {
   FaultInjectingFileSystem* fs = counting.get();
   KeyValueStore store(stage.dir.path(), std::move(counting));
   ASSERT_TRUE(store.SaveIntList("flag_status", kNewFlags, "stage"));
-  EXPECT_EQ(fs->Journal(), (std::vector<std::string>{"Read", "Read", "MakeDirectory", "OpenForWrite", "Write",
-                                                      "Flush", "Close", "Rename", "Rename", "FlushDirectory"}));
+  EXPECT_EQ(fs->Journal(),
+            (std::vector<std::string>{"Read", "Read", "MakeDirectory", "OpenForWrite", "Write",
+                                      "Flush", "Close", "Rename", "Rename", "FlushDirectory"}));
 }
 
 TEST(ErrorInjection, EveryFailedCallOfADurableSaveKeepsThePromises) {
@@ -170,10 +179,12 @@ TEST(ErrorInjection, EveryFailedCallOfADurableSaveKeepsThePromises) {
 }
 
 TEST(ErrorInjection, AnInPlaceWriterBreaksThePromises) {
-  Violations violations = InjectEverywhere([] { return std::make_unique<testing_support::InPlaceWriter>(); });
+  Violations violations =
+      InjectEverywhere([] { return std::make_unique<testing_support::InPlaceWriter>(); });
   EXPECT_FALSE(violations.List().empty());
   bool lostTheOldFile = false;
-  for (const std::string& v : violations.List()) lostTheOldFile |= v.find("previous") != std::string::npos;
+  for (const std::string& v : violations.List())
+    lostTheOldFile |= v.find("previous") != std::string::npos;
   EXPECT_TRUE(lostTheOldFile) << "a failed write in place destroys the old file";
 }
 

@@ -10,12 +10,13 @@
 namespace testing_support {
 
 // Forwards every call to the file system it owns, counting them from 1. Call number `call`
-// fails with `code`; with `persistent` every later call fails too. Or every call of one operation fails. A failing Write still writes
-// half of its bytes (a disk filling up mid-write) and a failing Close still releases the handle,
-// as the real calls do.
+// fails with `code`; with `persistent` every later call fails too. Or every call of one operation
+// fails. A failing Write still writes half of its bytes (a disk filling up mid-write) and a failing
+// Close still releases the handle, as the real calls do.
 class FaultInjectingFileSystem final : public engine::FileSystem {
  public:
-  explicit FaultInjectingFileSystem(std::unique_ptr<engine::FileSystem> inner) : inner_(std::move(inner)) {}
+  explicit FaultInjectingFileSystem(std::unique_ptr<engine::FileSystem> inner)
+      : inner_(std::move(inner)) {}
 
   void FailCall(int call, std::errc code, bool persistent) {
     failAt_ = calls_ + call;
@@ -55,7 +56,8 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
     std::error_code result = inner_->Close(handle);
     return fails ? code_ : result;
   }
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+  std::error_code Rename(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override {
     if (Fails("Rename")) return code_;
     return inner_->Rename(from, to);
   }

@@ -1,4 +1,5 @@
-// The save store's contract: typed values back exactly, files kept apart, save paths, versions, caching.
+// The save store's contract: typed values back exactly, files kept apart, save paths, versions,
+// caching.
 #include "engine/io/key_value_store.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,8 @@ TEST_F(KeyValueStoreTest, KeysAreKeptApartPerFile) {
   EXPECT_EQ(restarted.LoadIntList("flag_status", "ombrey_save"), std::vector<int32_t>{2});
   EXPECT_FALSE(restarted.KeyExists("sound_setting", "ombrey_save"));
   EXPECT_EQ(ListNames(dir.path()),
-            (std::vector<std::string>{"ombrey_save.json", "tarnwell_save.json", "tarnwell_save.json.bak"}));
+            (std::vector<std::string>{"ombrey_save.json", "tarnwell_save.json",
+                                      "tarnwell_save.json.bak"}));
 }
 
 TEST_F(KeyValueStoreTest, KeyExistsExactlyWhenTheFileExistsAndHoldsTheKey) {
@@ -99,8 +101,9 @@ TEST_F(KeyValueStoreTest, ALoadOfAnotherTypeOrAMissingKeyGivesNothing) {
 }
 
 TEST_F(KeyValueStoreTest, SavePathsThatWouldLeaveTheSaveDirectoryAreRefusedAndTouchNothing) {
-  const std::string refused[] = {"",   "/etc/passwd", "..",    "../x", "a/../../b", "a/..", "a\\..\\b",
-                                 "a//b", "a/",       "./a",   "a/./b", std::string("a\0b", 3)};
+  const std::string refused[] = {"",          "/etc/passwd", "..",       "../x",
+                                 "a/../../b", "a/..",        "a\\..\\b", "a//b",
+                                 "a/",        "./a",         "a/./b",    std::string("a\0b", 3)};
   KeyValueStore store(dir.path() / "saves");
   for (const std::string& path : refused) {
     SCOPED_TRACE(path);
@@ -171,7 +174,8 @@ TEST_F(KeyValueStoreTest, AFileOfANewerFormatIsRefusedAndNeverOverwritten) {
     EXPECT_FALSE(store.SaveBool("is_data_created", true, "stage"));
     EXPECT_FALSE(store.SaveBool("is_data_created", true, "stage"));
     EXPECT_EQ(ReadBytes(local.path() / copy), newer);
-    EXPECT_EQ(ListNames(local.path()), std::vector<std::string>{copy}) << "nothing written beside it";
+    EXPECT_EQ(ListNames(local.path()), std::vector<std::string>{copy})
+        << "nothing written beside it";
     EXPECT_TRUE(Log::Contains("newer version")) << "the log says why";
     EXPECT_EQ(ErrorLines(), 2u) << "one line for the refusal, one for the run of failed saves";
   }

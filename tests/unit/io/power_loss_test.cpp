@@ -1,9 +1,9 @@
 // Power cuts at every I/O step of 20 saves, each followed by every disk state the cut could leave
 // (up to 1,000 a step): the durable writer never loses an acknowledged save and never leaves an
 // unreadable file; writers that skip a flush, or write in place, are caught.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "engine/io/save_writer.h"
@@ -30,7 +30,8 @@ using WriterFactory = std::function<std::unique_ptr<SaveWriter>()>;
 std::pair<std::string, std::vector<int32_t>> SaveNumber(int i) {
   if (i % 2 == 1) {
     std::vector<int32_t> flags(200);
-    for (size_t k = 0; k < flags.size(); ++k) flags[k] = static_cast<int32_t>(k * 104729u + static_cast<uint32_t>(i));
+    for (size_t k = 0; k < flags.size(); ++k)
+      flags[k] = static_cast<int32_t>(k * 104729u + static_cast<uint32_t>(i));
     flags[0] = i;
     flags[1] = INT32_MIN + i;
     flags[2] = INT32_MAX - i;
@@ -71,7 +72,8 @@ struct Report {
 };
 
 // Careless writers only have to be caught once, so they get fewer disk states a cut.
-Report CutPowerEverywhere(const WriterFactory& writer, size_t imagesPerCut, bool stopAtFirstFailure) {
+Report CutPowerEverywhere(const WriterFactory& writer, size_t imagesPerCut,
+                          bool stopAtFirstFailure) {
   const std::vector<SaveEntries> states = ExpectedStates();
   int totalCalls = 0;
   {
@@ -91,7 +93,8 @@ Report CutPowerEverywhere(const WriterFactory& writer, size_t imagesPerCut, bool
     const int acknowledged = RunSaves(store);
     ++report.cuts;
 
-    for (SimulatedDisk::Image& image : raw->PossibleImages(imagesPerCut, static_cast<uint64_t>(cut))) {
+    for (SimulatedDisk::Image& image :
+         raw->PossibleImages(imagesPerCut, static_cast<uint64_t>(cut))) {
       ++report.images;
       Log::Clear();
       KeyValueStore reader("/save", std::make_unique<SimulatedDisk>(std::move(image)));
@@ -102,9 +105,11 @@ Report CutPowerEverywhere(const WriterFactory& writer, size_t imagesPerCut, bool
       report.unreadable += unreadable;
       report.lost += lost;
       if ((unreadable || lost) && report.first.empty()) {
-        report.first = "power cut before call " + std::to_string(cut) + " after " + std::to_string(acknowledged) +
-                       " acknowledged saves: " +
-                       (unreadable ? "unreadable" : "loaded the state after save " + std::to_string(match - states.begin()));
+        report.first =
+            "power cut before call " + std::to_string(cut) + " after " +
+            std::to_string(acknowledged) + " acknowledged saves: " +
+            (unreadable ? "unreadable"
+                        : "loaded the state after save " + std::to_string(match - states.begin()));
       }
     }
     if (stopAtFirstFailure && !report.first.empty()) break;
@@ -114,24 +119,30 @@ Report CutPowerEverywhere(const WriterFactory& writer, size_t imagesPerCut, bool
 
 TEST(PowerLoss, TheDurableWriterSurvivesACutAtEveryStep) {
   Log::Clear();
-  Report report = CutPowerEverywhere([] { return std::make_unique<DurableSaveWriter>(); }, kImagesPerCut, false);
+  Report report = CutPowerEverywhere([] { return std::make_unique<DurableSaveWriter>(); },
+                                     kImagesPerCut, false);
   EXPECT_EQ(report.unreadable, 0) << report.first;
   EXPECT_EQ(report.lost, 0) << report.first;
   EXPECT_GT(report.cuts, kSaves * 6);
-  std::printf("    %d power cuts, %llu disk states checked: %d unreadable, %d lost acknowledged saves\n", report.cuts,
-              static_cast<unsigned long long>(report.images), report.unreadable, report.lost);
+  std::printf(
+      "    %d power cuts, %llu disk states checked: %d unreadable, %d lost acknowledged saves\n",
+      report.cuts, static_cast<unsigned long long>(report.images), report.unreadable, report.lost);
 }
 
 TEST(PowerLoss, AWriterWithoutTheFileFlushIsCaught) {
   Report report = CutPowerEverywhere(
-      [] { return std::make_unique<SkippedFlushWriter>(SkippedFlushWriter::Skip::kFileFlush); }, 50, true);
+      [] { return std::make_unique<SkippedFlushWriter>(SkippedFlushWriter::Skip::kFileFlush); }, 50,
+      true);
   EXPECT_GT(report.unreadable + report.lost, 0);
   std::printf("    caught: %s\n", report.first.c_str());
 }
 
 TEST(PowerLoss, AWriterWithoutTheDirectoryFlushIsCaught) {
   Report report = CutPowerEverywhere(
-      [] { return std::make_unique<SkippedFlushWriter>(SkippedFlushWriter::Skip::kDirectoryFlush); }, 50, true);
+      [] {
+        return std::make_unique<SkippedFlushWriter>(SkippedFlushWriter::Skip::kDirectoryFlush);
+      },
+      50, true);
   EXPECT_GT(report.lost, 0);
   std::printf("    caught: %s\n", report.first.c_str());
 }

@@ -1,20 +1,21 @@
-// Recovery on the real file system: fallback to the backup, fresh starts, damaged copies kept aside.
+// Recovery on the real file system: fallback to the backup, fresh starts, damaged copies kept
+// aside.
 #include <gtest/gtest.h>
 
-#include "engine/io/key_value_store.h"
 #include "engine/io/file_system.h"
+#include "engine/io/key_value_store.h"
 #include "tests/unit/io/fault_injecting_file_system.h"
 #include "tests/unit/io/store_test_support.h"
 #include "tests/unit/test_support.h"
 
 using namespace engine;
 using testing_support::ErrorLines;
+using testing_support::FaultInjectingFileSystem;
 using testing_support::KeysOf;
 using testing_support::ListNames;
 using testing_support::LoadEntries;
 using testing_support::ReadBytes;
 using testing_support::SaveValueTo;
-using testing_support::FaultInjectingFileSystem;
 using testing_support::StageEntries;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
@@ -29,7 +30,8 @@ class StoreRecoveryTest : public ::testing::Test {
     {
       KeyValueStore store(dir.path());
       for (int variant : {1, 2}) {
-        for (const auto& [key, value] : StageEntries(variant)) EXPECT_TRUE(SaveValueTo(store, key, value, "stage"));
+        for (const auto& [key, value] : StageEntries(variant))
+          EXPECT_TRUE(SaveValueTo(store, key, value, "stage"));
       }
     }
     mainBytes = ReadBytes(Main());
@@ -64,8 +66,10 @@ TEST_F(StoreRecoveryTest, ATruncatedMainFileFallsBackToTheBackupAndIsKeptAside) 
   WriteBytes(Main(), mainBytes.substr(0, mainBytes.size() / 2));
   EXPECT_EQ(LoadAfterRestart(), backupEntries);
   EXPECT_EQ(ErrorLines(), 1u);
-  EXPECT_TRUE(Log::Contains("Restored from the backup")) << "a damaged main file is never lost silently";
-  EXPECT_EQ(ReadBytes(dir.path() / "stage.json.damaged-1"), mainBytes.substr(0, mainBytes.size() / 2));
+  EXPECT_TRUE(Log::Contains("Restored from the backup"))
+      << "a damaged main file is never lost silently";
+  EXPECT_EQ(ReadBytes(dir.path() / "stage.json.damaged-1"),
+            mainBytes.substr(0, mainBytes.size() / 2));
 }
 
 TEST_F(StoreRecoveryTest, AMissingMainFileFallsBackToTheBackup) {
@@ -104,8 +108,9 @@ TEST_F(StoreRecoveryTest, GarbageInBothCopiesStartsFreshLogsAndKeepsBothAsideFor
   WriteBytes(Main(), "x");
   WriteBytes(Backup(), "y");
   EXPECT_TRUE(LoadAfterRestart().empty());
-  EXPECT_EQ(ListNames(dir.path()), (std::vector<std::string>{"stage.json.damaged-1", "stage.json.damaged-2",
-                                                             "stage.json.damaged-3", "stage.json.damaged-4"}));
+  EXPECT_EQ(ListNames(dir.path()),
+            (std::vector<std::string>{"stage.json.damaged-1", "stage.json.damaged-2",
+                                      "stage.json.damaged-3", "stage.json.damaged-4"}));
   EXPECT_EQ(ReadBytes(dir.path() / "stage.json.damaged-1"), std::string("\0\xff{\"format\"", 12));
 }
 
@@ -129,7 +134,8 @@ TEST_F(StoreRecoveryTest, ADamagedCopyThatCannotBeMovedAsideIsNeverOverwritten) 
   EXPECT_EQ(LoadAfterRestart(), expected);
 }
 
-TEST_F(StoreRecoveryTest, AProcessKilledBetweenTheTemporaryWriteAndTheRenameLeavesTheOldFileReadable) {
+TEST_F(StoreRecoveryTest,
+       AProcessKilledBetweenTheTemporaryWriteAndTheRenameLeavesTheOldFileReadable) {
   // The real file system after such a kill: a complete temporary file beside the old main file.
   std::optional<std::string> next = EncodeSaveFile(StageEntries(3));
   WriteBytes(dir.path() / "stage.json.tmp", *next);
