@@ -9,9 +9,26 @@ namespace {
 
 constexpr std::string_view kAsideMark = ".damaged-";
 
+// The path as it can be shown in a message: control characters (a NUL would end the message)
+// spelled as \xNN.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 [[noreturn]] void Refuse(std::string_view savePath, std::string_view why) {
   throw std::invalid_argument(
-      "save path \"" + std::string(savePath) + "\" is refused: " + std::string(why) +
+      "save path \"" + Printable(savePath) + "\" is refused: " + std::string(why) +
       "; a save path names a file inside the save directory, such as \"tarnwell_save\"");
 }
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
+#include "tests/unit/io/careless_writers.h"
 #include "tests/unit/io/simulated_disk.h"
 #include "tests/unit/io/store_test_support.h"
 #include "tests/unit/test_support.h"
@@ -205,6 +207,29 @@ TEST_F(DamageMatrixTest, GarbageInBothCopiesStartsFreshWithoutACrashAndKeepsBoth
   EXPECT_EQ(fresh, 1000);
   std::printf("    1000 pairs of damaged copies: %d fresh starts, logged, both kept aside\n",
               fresh);
+}
+
+// The matrix is only as good as the backup it falls back to: a careless writer that keeps none
+// loses the progress to every truncation.
+TEST(DamageMatrixWithoutBackup, AnInPlaceWriterLosesTheSaveToAnyTruncation) {
+  TempDir dir;
+  {
+    KeyValueStore store(dir.path(), std::make_unique<PosixFileSystem>(),
+                        std::make_unique<testing_support::InPlaceWriter>());
+    for (int variant : {1, 2}) {
+      for (const auto& [key, value] : StageEntries(variant))
+        SaveValueTo(store, key, value, "stage");
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "stage.json.bak"));
+  std::string main = ReadBytes(dir.path() / "stage.json");
+  int recovered = 0;
+  for (size_t length = 0; length < main.size(); length += 7) {
+    testing_support::WriteBytes(dir.path() / "stage.json", main.substr(0, length));
+    KeyValueStore store(dir.path());
+    recovered += !LoadEntries(store, "stage", KeysOf(StageEntries(0))).empty();
+  }
+  EXPECT_EQ(recovered, 0);
 }
 
 }  // namespace
