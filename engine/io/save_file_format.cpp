@@ -46,8 +46,10 @@ void AppendInt(std::string& out, long long value) {
 // Keys and texts in messages, cut short: a damaged file can hold a megabyte of key.
 std::string Quoted(std::string_view text) {
   constexpr size_t kShown = 40;
-  if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+  std::string quoted(1, '"');
+  quoted.append(text.substr(0, kShown));
+  quoted.append(text.size() > kShown ? "...\"" : "\"");
+  return quoted;
 }
 
 // Reads the fixed-layout header one piece at a time.

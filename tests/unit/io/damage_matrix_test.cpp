@@ -163,7 +163,7 @@ TEST_F(DamageMatrixTest, RandomFilesAndRandomEditsAreDetectedAndFallBack) {
           edited.insert(at, 1 + rng() % 8, static_cast<char>(rng()));
           break;
       }
-      if (edited.empty()) edited = "x";
+      if (edited.empty()) edited.push_back('x');
     }
     CheckFallback(edited, "random edit " + std::to_string(i));
   }
