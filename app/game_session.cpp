@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
 #include "game/automation/game_automation.h"
+#include "engine/io/key_value_store.h"
 #include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
 #include "game/register_game.h"
@@ -37,6 +38,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
+  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths); a window plays for real.
   std::unique_ptr<engine::AudioBackend> audio;
