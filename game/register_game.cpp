@@ -4,6 +4,8 @@
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
 #include "game/items/register_items.h"
+#include "game/localization/register_localization.h"
+#include "game/menus/register_menus.h"
 #include "game/progress/register_progress.h"
 #include "game/rooms/register_room_graph.h"
 #include "game/shell/register_shell.h"
@@ -16,6 +18,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterRoomGraphComponents(registry);
   RegisterItemComponents(registry);
   RegisterShellComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterLocalizationComponents(registry);
 }
 
 }  // namespace escape
