@@ -1,6 +1,7 @@
 // The stage-clear dialog.
 #include "game/menus/clear_dialog.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/text_animation.h"
 
 namespace escape {
