@@ -85,7 +85,9 @@ TEST_F(ScreenFaderTest, ACopyInANewlyLoadedSceneRemovesItselfAndTheKeptOneStillF
   int faders = 0;
   for (engine::GameObject* root : fx.engine->Roots()) faders += root->Name() == "Fader";
   EXPECT_EQ(faders, 1);
+  EXPECT_EQ(fx.engine->Roots().back(), kept->gameObject()) << "the kept cover stays on top";
   kept->FadeOut();
+  EXPECT_FALSE(TapReachesUnder()) << "the new scene is covered while the fade runs";
   fx.Seconds(0.6);
   EXPECT_FLOAT_EQ(kept->canvasGroup->alpha, 1.0f);
 }
