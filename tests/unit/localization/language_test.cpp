@@ -32,22 +32,20 @@ std::string LocalizedStage(const std::string& saveDataDir = "stage_a") {
       {"name": "Bare", "components": [{"type": "LocalizedText", "textId": 1}]}]})"));
   for (auto& object : scene["objects"]) {
     if (object["name"] != "Title") continue;
-    for (auto& child : object["children"]) {
-      if (child.value("name", "") == "Screen") {
-        child["children"].push_back(nlohmann::json::parse(R"(
-          {"name": "Language", "rect": {"pos": [0, 450], "size": [300, 90]}, "components": [
-            {"type": "Image"}, {"type": "Button", "onClick": ["LanguageOpenButton.OnClicked"]},
-            {"type": "LanguageOpenButton"}]})"));
-      }
-      if (child.value("name", "") == "LanguageDialog") {
-        child["children"] = nlohmann::json::parse(R"([
-          {"name": "Japanese", "rect": {"pos": [0, -100], "size": [300, 90]}, "components": [
-            {"type": "Image"}, {"type": "Button", "onClick": ["LanguageButton.OnClicked"]},
-            {"type": "LanguageButton", "language": "Japanese"}]},
-          {"name": "Close", "rect": {"pos": [0, 200], "size": [300, 90]}, "components": [
-            {"type": "Image"}, {"type": "Button", "onClick": ["LanguageCloseButton.OnClicked"]},
-            {"type": "LanguageCloseButton", "languageDialog": ".."}]}])");
-      }
+    auto& screen = object["children"][0];
+    screen["children"].push_back(nlohmann::json::parse(R"(
+      {"name": "Language", "rect": {"pos": [0, 450], "size": [300, 90]}, "components": [
+        {"type": "Image"}, {"type": "Button", "onClick": ["LanguageOpenButton.OnClicked"]},
+        {"type": "LanguageOpenButton"}]})"));
+    for (auto& child : screen["children"]) {
+      if (child.value("name", "") != "LanguageDialog") continue;
+      child["children"] = nlohmann::json::parse(R"([
+        {"name": "Japanese", "rect": {"pos": [0, -100], "size": [300, 90]}, "components": [
+          {"type": "Image"}, {"type": "Button", "onClick": ["LanguageButton.OnClicked"]},
+          {"type": "LanguageButton", "language": "Japanese"}]},
+        {"name": "Close", "rect": {"pos": [0, 200], "size": [300, 90]}, "components": [
+          {"type": "Image"}, {"type": "Button", "onClick": ["LanguageCloseButton.OnClicked"]},
+          {"type": "LanguageCloseButton", "languageDialog": ".."}]}])");
     }
   }
   return scene.dump();
@@ -134,13 +132,13 @@ TEST_F(LanguageTest, PickingALanguageWithoutAFaderSavesItAndReloadsTheSceneAtOnc
   Open();
   auto* oldLabel = fx.Find("Labels/Start");
   ASSERT_TRUE(fx.Tap("Title/Screen/Language"));
-  EXPECT_TRUE(fx.Find("Title/LanguageDialog")->ActiveSelf());
-  ASSERT_TRUE(fx.Tap("Title/LanguageDialog/Japanese"));
+  EXPECT_TRUE(fx.Find("Title/Screen/LanguageDialog")->ActiveSelf());
+  ASSERT_TRUE(fx.Tap("Title/Screen/LanguageDialog/Japanese"));
   EXPECT_EQ(Saved(), "Japanese");
   EXPECT_NE(fx.Find("Labels/Start"), oldLabel) << "the scene was loaded again";
   fx.Frames(1);
   EXPECT_EQ(Label("Start"), "はじめる");
-  EXPECT_FALSE(fx.Find("Title/LanguageDialog")->ActiveSelf()) << "a reloaded stage opens on its title";
+  EXPECT_FALSE(fx.Find("Title/Screen/LanguageDialog")->ActiveSelf()) << "a reloaded stage opens on its title";
   EXPECT_EQ(fx.Audio().Played(), (std::vector<std::string>{"button", "button"}));
 }
 
@@ -148,15 +146,15 @@ TEST_F(LanguageTest, TheCloseButtonHidesTheDialogWithTheCancelSound) {
   Open();
   fx.Tap("Title/Screen/Language");
   fx.Audio().ClearEvents();
-  ASSERT_TRUE(fx.Tap("Title/LanguageDialog/Close"));
-  EXPECT_FALSE(fx.Find("Title/LanguageDialog")->ActiveSelf());
+  ASSERT_TRUE(fx.Tap("Title/Screen/LanguageDialog/Close"));
+  EXPECT_FALSE(fx.Find("Title/Screen/LanguageDialog")->ActiveSelf());
   EXPECT_EQ(fx.Audio().Played(), std::vector<std::string>{"cancel"});
 }
 
 TEST_F(LanguageTest, TwoStagesShareOneSavedLanguage) {
   Open();
   fx.Tap("Title/Screen/Language");
-  fx.Tap("Title/LanguageDialog/Japanese");
+  fx.Tap("Title/Screen/LanguageDialog/Japanese");
   Write("scenes/Other.json", LocalizedStage("stage_b"));
   Write("scenes/build.json", R"(["Stage", "Other"])");
   fx.Restart();

@@ -24,7 +24,7 @@ class TitleMenuTest : public ::testing::Test {
   TitleMenuTest() { fx.OpenStage(); }
   DataManager& Data() { return *DataManager::Instance(); }
   bool InGame() { return escape::GameManager::Instance()->IsGameActive(); }
-  bool ResetDialogOpen() { return fx.Find("Title/ResetDialog")->ActiveSelf(); }
+  bool ResetDialogOpen() { return fx.Find("Title/Screen/ResetDialog")->ActiveSelf(); }
   void BackToTitle() { fx.Find("ScreenManager")->GetComponent<escape::ScreenManager>()->ShowTitle(); }
   StageFixture fx;
 };
@@ -56,7 +56,7 @@ TEST_F(TitleMenuTest, ConfirmingTheResetWipesProgressAndKeepsMarksAndSettings) {
 
   fx.Tap("Title/Screen/Start");
   ASSERT_TRUE(ResetDialogOpen());
-  ASSERT_TRUE(fx.Tap("Title/ResetDialog/Yes"));
+  ASSERT_TRUE(fx.Tap("Title/Screen/ResetDialog/Yes"));
 
   EXPECT_TRUE(InGame());
   EXPECT_FALSE(Data().GotItem(ItemTypes::Item003));
@@ -73,7 +73,7 @@ TEST_F(TitleMenuTest, ClosingTheResetDialogChangesNothing) {
   BackToTitle();
   fx.Tap("Title/Screen/Start");
   fx.Audio().ClearEvents();
-  ASSERT_TRUE(fx.Tap("Title/ResetDialog/Close"));
+  ASSERT_TRUE(fx.Tap("Title/Screen/ResetDialog/Close"));
   EXPECT_FALSE(ResetDialogOpen());
   EXPECT_FALSE(InGame());
   EXPECT_TRUE(Data().BelongItem(ItemTypes::Item003));

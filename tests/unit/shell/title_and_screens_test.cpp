@@ -25,7 +25,7 @@ class ScreensTest : public ::testing::Test {
 
 TEST_F(ScreensTest, AfterTheFirstFrameTheTitleShowsWithItsDialogsClosed) {
   EXPECT_TRUE(Title().IsTitleActive());
-  for (const char* d : {"Title/ResetDialog", "Title/OptionDialog", "Title/LanguageDialog"}) {
+  for (const char* d : {"Title/Screen/ResetDialog", "Title/Screen/OptionDialog", "Title/Screen/LanguageDialog"}) {
     EXPECT_FALSE(Active(d)) << d;
   }
   EXPECT_FALSE(escape::GameManager::Instance()->IsGameActive());
@@ -40,11 +40,11 @@ TEST_F(ScreensTest, HidingTheTitleLeavesItsDialogsAndShowingItClosesThem) {
   Title().ShowLanguageDialog();
   Screens().ShowGame();
   EXPECT_FALSE(Title().IsTitleActive());
-  EXPECT_TRUE(Active("Title/ResetDialog"));
+  EXPECT_TRUE(Active("Title/Screen/ResetDialog"));
   EXPECT_TRUE(escape::GameManager::Instance()->IsGameActive());
   Screens().ShowTitle();
-  EXPECT_FALSE(Active("Title/ResetDialog"));
-  EXPECT_FALSE(Active("Title/LanguageDialog"));
+  EXPECT_FALSE(Active("Title/Screen/ResetDialog"));
+  EXPECT_FALSE(Active("Title/Screen/LanguageDialog"));
   EXPECT_FALSE(escape::GameManager::Instance()->IsGameActive());
 }
 
