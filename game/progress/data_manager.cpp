@@ -12,13 +12,15 @@ namespace {
 
 template <class L>
 L& Present(std::optional<L>& list, const char* key) {
-  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  if (!list)
+    throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
   return *list;
 }
 
 template <class L>
 const L& Present(const std::optional<L>& list, const char* key) {
-  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  if (!list)
+    throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
   return *list;
 }
 
@@ -35,9 +37,8 @@ template <class E>
 void Repair(std::optional<std::vector<E>>& list, size_t length, E pad, const std::string& key,
             const std::string& file) {
   if (!list || list->size() == length) return;
-  engine::Log::Error("Save file '" + file + "': " + key + " holds " +
-                     std::to_string(list->size()) + " entries instead of " +
-                     std::to_string(length) + "; repaired");
+  engine::Log::Error("Save file '" + file + "': " + key + " holds " + std::to_string(list->size()) +
+                     " entries instead of " + std::to_string(length) + "; repaired");
   list->resize(length, pad);
 }
 
@@ -64,11 +65,10 @@ void DataManager::Load() {
     SaveStore::Save(SAVE_KEY_DATA_CREATED, true, filePath);
     return;
   }
-  belongingItems = SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath,
-                                   SaveStore::MaybeList<ItemTypes>());
+  belongingItems =
+      SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath, SaveStore::MaybeList<ItemTypes>());
   itemStatus = SaveStore::Load(SAVE_KEY_ITEM_STATUS, filePath, SaveStore::MaybeList<ItemStatus>());
-  flagStatus =
-      SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
+  flagStatus = SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
   Repair(belongingItems, kBelongingLength, ItemTypes::None, SAVE_KEY_ITEM_BELONGING, filePath);
   Repair(itemStatus, kItemStatusLength, ItemStatus::None, SAVE_KEY_ITEM_STATUS, filePath);
   Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);

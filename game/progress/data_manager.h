@@ -78,7 +78,7 @@ class DataManager : public engine::SingletonComponent<DataManager> {
   ItemTypes GetBelongingItem(int index) const;
   ItemStatus getItemStatus(ItemTypes type) const;
   LogicStatus GetFlagStatus(LogicFlags flagType) const;
-  bool GotItem(ItemTypes type) const;   // picked up at some time: carried or used up
+  bool GotItem(ItemTypes type) const;  // picked up at some time: carried or used up
   bool BelongItem(ItemTypes type) const;
   bool UsedItem(ItemTypes type) const;
   bool IsClearFlag(LogicFlags flagType) const;

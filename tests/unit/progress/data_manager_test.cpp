@@ -1,9 +1,9 @@
 // The progress model: first start, load, reset, setters, refusals, repairs, two stages.
 #include "game/progress/data_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "game/progress/save_store.h"

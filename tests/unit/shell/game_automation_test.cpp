@@ -1,10 +1,10 @@
 // The game's automation: state keys, the slot and arrow commands, and the content checks.
 #include "game/automation/game_automation.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/automation/driver.h"
 #include "game/items/item_manager.h"
@@ -128,10 +128,9 @@ TEST_F(ContentCheckTest, BrokenOrMissingTablesAreReportedOnce) {
   Write("LocalizeText/Common/English.txt", "1\tStart\n\n");
   Write("LocalizeText/Lake/English.txt", "1000\tA hint\n");
   std::vector<std::string> errors = Check();
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "LocalizeText/Common/English:  is not integer.",
-                        "LocalizeText/Common/Japanese: no such text table",
-                        "LocalizeText/Lake/Japanese: no such text table"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"LocalizeText/Common/English:  is not integer.",
+                                              "LocalizeText/Common/Japanese: no such text table",
+                                              "LocalizeText/Lake/Japanese: no such text table"}));
 }
 
 TEST_F(ContentCheckTest, AStageButtonMustReadItsStagesTitleExactly) {
@@ -145,7 +144,8 @@ TEST_F(ContentCheckTest, AStageButtonMustReadItsStagesTitleExactly) {
       "saveDataDir": "s", "languageDir": "Lake", "gameTitle": "Lake"}]}]})");
   std::vector<std::string> errors = Check();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("reads 'The Lake' but the stage's gameTitle is 'Lake'"), std::string::npos);
+  EXPECT_NE(errors[0].find("reads 'The Lake' but the stage's gameTitle is 'Lake'"),
+            std::string::npos);
 }
 
 TEST(ShippedContent, PassesTheGameChecks) {
