@@ -12,10 +12,10 @@
 #include "engine/backends/sdl/sdl_info.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
-#include "game/automation/game_automation.h"
 #include "engine/io/key_value_store.h"
 #include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
+#include "game/automation/game_automation.h"
 #include "game/register_game.h"
 
 namespace escape {
