@@ -10,7 +10,7 @@
 namespace testing_support {
 
 // Forwards every call to the file system it owns, counting them from 1. Call number `call`
-// fails with `code`; with `persistent` every later call fails too. A failing Write still writes
+// fails with `code`; with `persistent` every later call fails too. Or every call of one operation fails. A failing Write still writes
 // half of its bytes (a disk filling up mid-write) and a failing Close still releases the handle,
 // as the real calls do.
 class FaultInjectingFileSystem final : public engine::FileSystem {
@@ -22,7 +22,15 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
     code_ = std::make_error_code(code);
     persistent_ = persistent;
   }
-  void Heal() { failAt_ = 0; }
+  // Every call of this operation ("Rename", "Flush", ...) fails from now on.
+  void FailEvery(std::string operation, std::errc code) {
+    failEvery_ = std::move(operation);
+    code_ = std::make_error_code(code);
+  }
+  void Heal() {
+    failAt_ = 0;
+    failEvery_.clear();
+  }
   int Calls() const { return calls_; }
   // The names of the calls made so far, in order ("Rename", ...).
   const std::vector<std::string>& Journal() const { return journal_; }
@@ -76,6 +84,7 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
   bool Fails(const char* name) {
     ++calls_;
     journal_.emplace_back(name);
+    if (!failEvery_.empty() && failEvery_ == name) return true;
     return failAt_ > 0 && (calls_ == failAt_ || (persistent_ && calls_ > failAt_));
   }
 
@@ -83,6 +92,7 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
   int calls_ = 0;
   int failAt_ = 0;
   bool persistent_ = false;
+  std::string failEvery_;
   std::error_code code_;
   std::vector<std::string> journal_;
 };
