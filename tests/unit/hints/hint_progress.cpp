@@ -1,11 +1,12 @@
 // Stage progress for the hint table tests: the player's deeds in play order and a stage scene.
 #include "tests/unit/hints/hint_progress.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
+#include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
 #include "game/progress/original_manager.h"
 
@@ -71,7 +72,11 @@ std::vector<Deed> DeedsWithout(const std::vector<HintStep>& steps, size_t index)
 StageProgress::StageProgress() {
   fx_.registry.Add<escape::DataManager>();
   fx_.registry.Add<HintTestOriginalManager>();
-  fx_.engine->AddSystem(std::make_unique<engine::KeyValueStore>(saveDir_.path()));
+  // Real files in a temporary directory, without the flushes to the device: what the hint tables
+  // need is the values read back, and durability has tests of its own in tests/unit/io.
+  fx_.engine->AddSystem(std::make_unique<engine::KeyValueStore>(
+      saveDir_.path(),
+      std::make_unique<engine::PosixFileSystem>(engine::PosixFileSystem::Durability::kNoSync)));
   InstallStage();
 }
 

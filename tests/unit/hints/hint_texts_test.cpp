@@ -1,24 +1,23 @@
 // The hint texts of both stages: every id a table can give exists in every language and fits.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/hints/ombrey_hint_table.h"
 #include "game/hints/tarnwell_hint_table.h"
+#include "game/localization/text_manager.h"
 #include "tests/unit/hints/hint_progress.h"
 #include "tests/unit/hints/hint_steps.h"
 
 namespace {
 
-using hint_testing::DeedsBefore;
 using hint_testing::HintStep;
 using hint_testing::StageProgress;
 
@@ -47,10 +46,10 @@ const StageTexts kStages[] = {
 
 const char* const kLanguages[] = {"English", "Japanese"};
 
-// A staging table, read as the text tables are: one "id<TAB>text" line each, "\n" unescaped.
-// Format faults are reported as test failures; the lines before them are kept.
-std::map<int, std::string> ReadTable(const std::filesystem::path& file) {
-  std::map<int, std::string> table;
+// A staging table, parsed by the game's own table reader. A fault fails the test; so does a
+// second tab, which the reader would silently cut the text at.
+escape::TextManager::LangDict ReadTable(const std::filesystem::path& file) {
+  escape::TextManager::LangDict table;
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     ADD_FAILURE() << "missing " << file;
@@ -58,28 +57,18 @@ std::map<int, std::string> ReadTable(const std::filesystem::path& file) {
   }
   std::stringstream whole;
   whole << in.rdbuf();
-  std::string line;
+  std::istringstream lines(whole.str());
   int lineNumber = 0;
-  for (std::istringstream lines(whole.str()); std::getline(lines, line);) {
+  for (std::string line; std::getline(lines, line);) {
     ++lineNumber;
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos ||
-        line.find('\r') != std::string::npos) {
-      ADD_FAILURE() << file << ":" << lineNumber << ": not one id, one tab and one text";
-      continue;
+    if (std::count(line.begin(), line.end(), '\t') > 1) {
+      ADD_FAILURE() << file << ":" << lineNumber << ": a tab inside the text";
     }
-    int id = 0;
-    try {
-      id = std::stoi(line.substr(0, tab));
-    } catch (const std::exception&) {
-      ADD_FAILURE() << file << ":" << lineNumber << ": id is not a number";
-      continue;
-    }
-    std::string text = line.substr(tab + 1);
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
-      text.replace(at, 2, "\n");
-    }
-    if (!table.emplace(id, text).second) ADD_FAILURE() << file << ": id " << id << " twice";
+  }
+  try {
+    escape::TextManager::SetLangDict(whole.str(), table);
+  } catch (const escape::TextTableError& e) {
+    ADD_FAILURE() << file << ": " << e.what();
   }
   return table;
 }
@@ -121,12 +110,12 @@ int Columns(const std::string& line) {
 // Every id the table gives for any step of the stage, or once everything is done.
 std::set<int32_t> IdsTheTableGives(const StageTexts& stage) {
   std::set<int32_t> ids;
-  const std::vector<HintStep>& steps = stage.steps();
-  for (size_t i = 0; i <= steps.size(); ++i) {
-    StageProgress progress;
-    progress.Apply(DeedsBefore(steps, i));
+  StageProgress progress;
+  for (const HintStep& step : stage.steps()) {
     for (int32_t id : stage.table(progress.Data())) ids.insert(id);
+    progress.Apply(step.deeds);
   }
+  for (int32_t id : stage.table(progress.Data())) ids.insert(id);
   return ids;
 }
 
@@ -135,7 +124,7 @@ class HintTexts : public ::testing::TestWithParam<StageTexts> {};
 TEST_P(HintTexts, EveryIdTheTableGivesHasATextInEveryLanguage) {
   const std::set<int32_t> ids = IdsTheTableGives(GetParam());
   for (const char* language : kLanguages) {
-    const std::map<int, std::string> table = ReadTable(TablePath(GetParam(), language));
+    const escape::TextManager::LangDict table = ReadTable(TablePath(GetParam(), language));
     for (int32_t id : ids) {
       const auto it = table.find(id);
       EXPECT_TRUE(it != table.end() && !it->second.empty()) << language << " has no text " << id;

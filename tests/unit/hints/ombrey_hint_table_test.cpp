@@ -1,9 +1,9 @@
 // Ombrey's hint table: the first step not done decides the hint and the answer.
 #include "game/hints/ombrey_hint_table.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/progress/save_store.h"
 #include "tests/unit/hints/hint_progress.h"
@@ -95,9 +95,8 @@ TEST(OmbreyHintTable, ChangesAndSavesNothing) {
   const auto items = stage.Data().itemStatus;
   const auto flags = stage.Data().flagStatus;
   int writes = 0;
-  escape::SaveStore::SetWriteObserver([&writes](const std::string&, const std::string&) {
-    ++writes;
-  });
+  escape::SaveStore::SetWriteObserver(
+      [&writes](const std::string&, const std::string&) { ++writes; });
   OmbreyHintMessage(stage.Data());
   escape::SaveStore::SetWriteObserver({});
   EXPECT_EQ(writes, 0);
