@@ -75,7 +75,7 @@ escape::TextManager::LangDict ReadTable(const std::filesystem::path& file) {
 
 std::filesystem::path TablePath(const StageTexts& stage, const char* language) {
   return std::filesystem::path(ESCAPE_CONTENT_DIR) / "LocalizeText" / stage.stageDir /
-         (std::string(language) + ".hints.txt");
+         (std::string(language) + ".txt");
 }
 
 std::vector<uint32_t> CodePoints(const std::string& utf8) {
@@ -132,12 +132,16 @@ TEST_P(HintTexts, EveryIdTheTableGivesHasATextInEveryLanguage) {
   }
 }
 
-TEST_P(HintTexts, TablesHoldExactlyTheStageHintIds) {
+bool IsHintId(const StageTexts& stage, int id) { return id >= stage.firstId && id <= stage.lastId; }
+
+TEST_P(HintTexts, TablesHoldEveryStageHintId) {
   std::set<int> expected;
   for (int id = GetParam().firstId; id <= GetParam().lastId; ++id) expected.insert(id);
   for (const char* language : kLanguages) {
     std::set<int> ids;
-    for (const auto& [id, text] : ReadTable(TablePath(GetParam(), language))) ids.insert(id);
+    for (const auto& [id, text] : ReadTable(TablePath(GetParam(), language))) {
+      if (IsHintId(GetParam(), id)) ids.insert(id);
+    }
     EXPECT_EQ(ids, expected) << language;
   }
 }
@@ -145,6 +149,7 @@ TEST_P(HintTexts, TablesHoldExactlyTheStageHintIds) {
 TEST_P(HintTexts, EveryTextFitsTheDialog) {
   for (const char* language : kLanguages) {
     for (const auto& [id, text] : ReadTable(TablePath(GetParam(), language))) {
+      if (!IsHintId(GetParam(), id)) continue;
       std::vector<std::string> lines;
       std::istringstream in(text);
       for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -159,6 +164,7 @@ TEST_P(HintTexts, EveryTextFitsTheDialog) {
 // Guards against an English text pasted into the Japanese table.
 TEST_P(HintTexts, JapaneseTextsAreWrittenInJapanese) {
   for (const auto& [id, text] : ReadTable(TablePath(GetParam(), "Japanese"))) {
+    if (!IsHintId(GetParam(), id)) continue;
     const std::vector<uint32_t> codes = CodePoints(text);
     const auto wide = std::count_if(codes.begin(), codes.end(), IsWide);
     EXPECT_GT(wide * 2, static_cast<std::ptrdiff_t>(codes.size())) << id << ": " << text;
