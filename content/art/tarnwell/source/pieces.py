@@ -553,9 +553,11 @@ def record(s, cx, cy, k, ow, label, notes):
         s.circle(0, 0, r, stroke="#4a4a56", stroke_width=1.5)
     s.path("M-50,-40 A64,64 0 0 1 30,-56", stroke="#ffffff", stroke_width=4, opacity=0.25)
     s.circle(0, 0, 32, fill=label, stroke=INK, stroke_width=ow * 0.8)
+    size = 22 if notes < 4 else 17
+    step = size * 0.82
     for i in range(notes):
-        nx = -((notes - 1) * 11) + i * 22
-        music_note(s, nx - 9, -14, 22, colour="#ffffff", ow=ow * 0.5)
+        nx = -((notes - 1) * step / 2.0) + i * step
+        music_note(s, nx - size * 0.42, -size * 0.62, size, colour="#ffffff", ow=ow * 0.5)
     s.circle(0, 20, 4, fill=INK)
     s.close()
 

@@ -398,8 +398,8 @@ def view_01_04():
     sprite("01_04_got", base + ["rooms/01_04_happy", "rooms/01_04_light"])
     sprite("01_04_balloon", ["rooms/01_04_balloon"])
     sprite("01_04_use_1", base + ["rooms/01_04_happy", "rooms/01_04_knob", "rooms/01_04_light"])
-    hotspot("01_04", "useParam.UseButton (the mouse on its knob)", 500, 560, 170, 200)
-    hotspot("01_04", "getParam.GetButton (the loose knob)", 570, 650, 140, 120)
+    hotspot("01_04", "useParam.UseButton (the mouse on its knob)", 480, 490, 160, 250)
+    hotspot("01_04", "getParam.GetButton (the loose knob)", 545, 655, 170, 115)
     hotspot("01_04", "balloon: image 'tarnwell/01_04_balloon' over the whole view", 0, 0, 720, 800)
 
 
