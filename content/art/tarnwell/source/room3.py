@@ -55,7 +55,10 @@ def bookshelf(s, x, y, k, part):
             if part == "shelf" and not loose:
                 book(s, bx, bottom, w, h, c, ow)
             elif part == "loose_in" and loose:
+                # The loose books lean a little: they invite a tap.
+                s.open("rotate(-4 %s %s)" % (fmt(bx + w), fmt(bottom)))
                 book(s, bx, bottom, w, h, c, ow)
+                s.close()
             elif part == "loose_out" and loose:
                 book(s, bx + 60, bottom, w, h, c, ow)
             bx += w + 2

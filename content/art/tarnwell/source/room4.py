@@ -383,7 +383,7 @@ def view_04_03():
                                     "rooms/04_03_bulb_given", "rooms/04_03_light"])
     px, py = AUTO[0] + 229 * AUTO[2], AUTO[1] + 320 * AUTO[2]
     hotspot("04_03", "getParam.GetButton / useParam1.UseButton (the breast pocket)", px - 80, py - 110, 160, 190)
-    hotspot("04_03", "useParam2.UseButton (the head)", 190, 90, 310, 300)
+    hotspot("04_03", "useParam2.UseButton (the head)", 220, 150, 290, 420)
 
 
 def view_04_04():

@@ -312,8 +312,8 @@ def view_06_03_01():
     s.rect(0, 640, VIEW_W, 160, fill=WOOD_L, stroke=INK, stroke_width=3)
     printer(s, 60, 200, 2.5)
     o = picture("rooms/06_03_01_paper")
-    o.path("M180,60 L540,60 L560,200 L160,200 Z", fill="#ffffff", stroke=INK, stroke_width=3)
-    o.path("M170,130 L550,130", stroke="#dde6ee", stroke_width=3)
+    o.path("M224,110 L496,110 L508,214 L212,214 Z", fill="#ffffff", stroke=INK, stroke_width=3)
+    o.path("M220,150 L500,150", stroke="#dde6ee", stroke_width=3)
     o = picture("rooms/06_03_01_print")
     o.path("M180,600 L540,600 L560,740 L160,740 Z", fill="#ffffff", stroke=INK, stroke_width=3)
     pieces.photo_picture(o, 200, 612, 320, 116)
@@ -322,7 +322,7 @@ def view_06_03_01():
     sprite("06_03_01_empty", base + ["rooms/06_03_01_light"])
     sprite("06_03_01_loaded", base + ["rooms/06_03_01_paper", "rooms/06_03_01_light"])
     sprite("06_03_01_printed", base + ["rooms/06_03_01_print", "rooms/06_03_01_light"])
-    hotspot("06_03_01", "useWoodParam.UseButton (the input tray at the back)", 150, 40, 420, 180)
+    hotspot("06_03_01", "useWoodParam.UseButton (the input tray at the back)", 150, 100, 420, 230)
     hotspot("06_03_01", "getCloth4Param.GetButton (the output tray in front)", 150, 560, 420, 200)
 
 
@@ -423,9 +423,12 @@ def view_06_04():
     sprite("06_04_locked", base + ["rooms/06_04_shut", "rooms/06_04_light"])
     sprite("06_04_open_item", base + ["rooms/06_04_open", "rooms/06_04_cracker", "rooms/06_04_light"])
     sprite("06_04_open_empty", base + ["rooms/06_04_open", "rooms/06_04_light"])
+    petal_rects = {"top": (270, 210, 180, 210), "right": (360, 330, 210, 180), "bottom": (270, 420, 180, 210),
+                   "left": (150, 330, 210, 180)}
     for i, d in enumerate(("top", "right", "bottom", "left")):
         px, py = PETAL_AT[d]
-        hotspot("06_04", "dial %d (%s petal)" % (i + 1, d), px - 70, py - 70, 140, 140)
+        hotspot("06_04", "dial %d (%s petal): its button" % (i + 1, d), px - 70, py - 70, 140, 140)
+        hotspot("06_04", "dial %d colorImage 'tarnwell/dial_petal_%s'" % (i + 1, d), *petal_rects[d])
     hotspot("06_04", "check button (the gold heart)", cx - 50, cy - 50, 100, 100)
     hotspot("06_04", "getParam.GetButton (the cracker)", cx - 90, cy - 60, 180, 160)
 

@@ -135,6 +135,7 @@ def sofa(s, x, y, k, part):
     if part == "sofa":
         s.rect(0, 300, 640, 60, fill="#0e0a0a")
         s.rect(40, 0, 560, 180, rx=50, fill=fabric, stroke=INK, stroke_width=ow)
+        s.rect(80, 140, 480, 140, fill="#2a4e4a")
         s.rect(0, 110, 110, 220, rx=40, fill=fabric, stroke=INK, stroke_width=ow)
         s.rect(530, 110, 110, 220, rx=40, fill=fabric, stroke=INK, stroke_width=ow)
         s.rect(90, 150, 220, 120, rx=30, fill="#4f807a", stroke=INK, stroke_width=ow)
