@@ -3,11 +3,17 @@
 
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
+#include "game/items/register_item_combinations.h"
+#include "game/puzzles/register_puzzles.h"
+#include "game/rooms/register_room_behaviours.h"
 
 namespace escape {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterUiComponents(registry);
+  RegisterRoomBehaviours(registry);
+  RegisterPuzzleComponents(registry);
+  RegisterItemCombinations(registry);
 }
 
 }  // namespace escape
