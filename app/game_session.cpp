@@ -7,6 +7,8 @@
 #include "engine/backends/sdl/sdl_info.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
+#include "engine/io/key_value_store.h"
+#include "engine/tween/tween_system.h"
 #include "game/automation/game_automation.h"
 #include "game/register_game.h"
 
@@ -18,6 +20,8 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
   sprites_ = engine::SpriteCatalog::Scan(options_.profile.contentDir / "art", &spriteErrors);
   for (const std::string& e : spriteErrors) engine::Log::Error(e);
   engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
+  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   if (engine_->BuildList().empty()) {
     engine::Log::Error("No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
                        " is missing or empty");

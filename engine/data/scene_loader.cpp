@@ -122,7 +122,8 @@ class SceneBuilder {
 
 namespace {
 
-Json MergeObject(Json base, const Json& over) {
+// Applies `over` onto `base` in place.
+void MergeObject(Json& base, const Json& over) {
   for (auto it = over.begin(); it != over.end(); ++it) {
     const std::string& key = it.key();
     if (key == "components" && base.contains(key) && base[key].is_array() && it.value().is_array()) {
@@ -145,7 +146,7 @@ Json MergeObject(Json base, const Json& over) {
         if (child.is_object() && child.contains("name")) {
           for (Json& existing : base[key]) {
             if (existing.is_object() && existing.value("name", Json()) == child["name"]) {
-              existing = MergeObject(existing, child);
+              MergeObject(existing, child);
               merged = true;
               break;
             }
@@ -159,7 +160,6 @@ Json MergeObject(Json base, const Json& over) {
       base[key] = it.value();
     }
   }
-  return base;
 }
 
 }  // namespace
@@ -182,7 +182,8 @@ Json SceneBuilder::Expand(const Json& spec, const Json& templates, LoadContext& 
   }
   Json base = Expand(templates[name.get<std::string>()], templates, ctx, where, depth + 1);
   if (!base.is_object()) return Json();
-  return MergeObject(base, spec);
+  MergeObject(base, spec);
+  return base;
 }
 
 void SceneBuilder::ReadRect(GameObject& object, const Json& rect, const std::string& where) {
@@ -209,7 +210,12 @@ void SceneBuilder::ReadRect(GameObject& object, const Json& rect, const std::str
 
 std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* parent, const std::string& parentPath,
                                                 int depth) {
-  Json spec = Expand(raw, templates_, ctx_, parentPath.empty() ? "(root)" : parentPath, 0);
+  // Only templated objects are copied; the rest are read where they lie.
+  Json expanded;
+  if (raw.is_object() && raw.contains("template")) {
+    expanded = Expand(raw, templates_, ctx_, parentPath.empty() ? "(root)" : parentPath, 0);
+  }
+  const Json& spec = expanded.is_null() ? raw : expanded;
   if (!spec.is_object()) {
     if (!spec.is_null()) ctx_.Error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
     return nullptr;
@@ -286,7 +292,7 @@ SceneLoadResult LoadSceneText(std::string_view text, const std::string& label,
   Json doc;
   try {
     doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse errors, and numbers too large to hold
     ctx.FileError(std::string("syntax error: ") + e.what());
     result.errors = std::move(ctx.Errors());
     return result;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class FileSystem;
+class SaveWriter;
 
 // A save path ("tarnwell_save", "Collection") names one file in the save directory. Every Save
 // is atomic and durable and leaves the other keys of that file as they were; Load gives back
@@ -22,10 +23,24 @@ class FileSystem;
 // Failures: a save path that would leave the save directory (absolute, "..", separators that
 // climb) throws std::invalid_argument and touches nothing. An I/O failure during Save leaves
 // the previous file intact, is logged, and Save returns false; play goes on.
+//
+// Files, format and recovery are described in docs/save-format.md. In short: a save path "p"
+// is the file "p.json" with the backup "p.json.bak"; a main file that cannot be used falls back
+// to the backup; damaged copies are renamed aside ("p.json.damaged-1"), never overwritten, and
+// logged; when no copy is usable the file reads as empty. A file written by a newer format is
+// neither read nor replaced: saves to it return false. Save returns false, logged once per run
+// of consecutive failures of that file, when the value cannot be stored: an I/O error at any
+// step, or a key or text that is not valid UTF-8. Apart from the save path check nothing throws.
+//
+// Each file is read once and kept in memory; the store assumes it is the only writer of its
+// directory. Main thread only.
 class KeyValueStore : public EngineSystem {
  public:
   explicit KeyValueStore(std::filesystem::path saveDir);
   KeyValueStore(std::filesystem::path saveDir, std::unique_ptr<FileSystem> fileSystem);
+  // With another writer than the durable one: for tests that prove the checks catch careless ones.
+  KeyValueStore(std::filesystem::path saveDir, std::unique_ptr<FileSystem> fileSystem,
+                std::unique_ptr<SaveWriter> writer);
   ~KeyValueStore() override;
   void Tick(double) override {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,17 @@ namespace escape {
 // that would leave the save directory throws std::invalid_argument from the store).
 //
 // T is one of bool, std::string, std::vector<ItemTypes>, std::vector<ItemStatus>,
-// std::vector<LogicStatus>; lists are stored as lists of 32-bit integers.
+// std::vector<LogicStatus>; lists are stored as lists of 32-bit integers. Load also takes
+// MaybeList<E> (an optional list), whose nullopt default stands for "no list".
 //
 // Without a KeyValueStore system (some unit tests) nothing is stored: Save does nothing, Load
 // gives the default and KeyExists answers false.
 class SaveStore {
  public:
   SaveStore() = delete;
+
+  template <class E>
+  using MaybeList = std::optional<std::vector<E>>;
 
   // After return the value is stored under `key` in `filePath`, replacing an earlier value of the
   // key and leaving the file's other keys as they were.

@@ -207,3 +207,10 @@ TEST_F(SceneLoaderTest, DeepNestingIsRefusedNotOverflowed) {
 }
 
 }  // namespace
+
+// Found by fuzzing: a number too large for any type threw past the parser's handler.
+TEST_F(SceneLoaderTest, NumberTooLargeToHoldIsASyntaxErrorNotACrash) {
+  SceneLoadResult r = Load(R"({"objects": [{"name": "A", "rect": {"pos": [1e5555, 0]}}]})");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors.front().find("syntax error"), std::string::npos) << r.errors.front();
+}

@@ -1,0 +1,58 @@
+// A back end that records every play, stop and mute instead of making sound.
+#include "engine/audio/recording_audio_backend.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+// Same tolerance as timed waits: an instance ends on the frame at which its length is reached.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+RecordingAudioBackend::RecordingAudioBackend(std::map<std::string, double> lengths)
+    : lengths_(std::move(lengths)) {}
+
+bool RecordingAudioBackend::HasGroup(const std::string& group) const {
+  return !lengths_ || lengths_->contains(group);
+}
+
+void RecordingAudioBackend::Play(const std::string& group) {
+  events_.push_back({AudioEvent::Kind::Play, group, !muted_, clock_});
+  Instance instance{group, std::nullopt};
+  if (lengths_) {
+    if (auto it = lengths_->find(group); it != lengths_->end()) instance.endsAt = clock_ + it->second;
+  }
+  playing_.push_back(std::move(instance));
+}
+
+void RecordingAudioBackend::Stop(const std::string& group) {
+  events_.push_back({AudioEvent::Kind::Stop, group, true, clock_});
+  std::erase_if(playing_, [&](const Instance& i) { return i.group == group; });
+}
+
+void RecordingAudioBackend::SetMuted(bool muted) {
+  muted_ = muted;
+  events_.push_back({muted ? AudioEvent::Kind::Mute : AudioEvent::Kind::Unmute, "", true, clock_});
+}
+
+void RecordingAudioBackend::Advance(double seconds) {
+  clock_ += seconds;
+  std::erase_if(playing_,
+                [&](const Instance& i) { return i.endsAt && clock_ + kTimeEpsilon >= *i.endsAt; });
+}
+
+std::vector<std::string> RecordingAudioBackend::Played() const {
+  std::vector<std::string> out;
+  for (const AudioEvent& e : events_) {
+    if (e.kind == AudioEvent::Kind::Play) out.push_back(e.group);
+  }
+  return out;
+}
+
+int RecordingAudioBackend::PlayingCount(const std::string& group) const {
+  return static_cast<int>(
+      std::count_if(playing_.begin(), playing_.end(), [&](const Instance& i) { return i.group == group; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// A back end that records every play, stop and mute instead of making sound; tests read it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+
+struct AudioEvent {
+  enum class Kind { Play, Stop, Mute, Unmute };
+  Kind kind;
+  std::string group;    // empty for Mute and Unmute
+  bool audible = true;  // for Play: false when it started while muted
+  double time = 0;      // the recorder's clock (frame time advanced so far)
+  friend bool operator==(const AudioEvent&, const AudioEvent&) = default;
+};
+
+// Knows either every group name (the default) or only those given with their lengths.
+// Lengths: with the default constructor a sound plays until it is stopped; with lengths (for
+// instance from the recipes, see SoundLengthsFromRecipes) an instance also ends once its
+// length of frame time has passed. A group not in the map is unknown.
+class RecordingAudioBackend : public AudioBackend {
+ public:
+  RecordingAudioBackend() = default;
+  explicit RecordingAudioBackend(std::map<std::string, double> lengths);
+
+  bool HasGroup(const std::string& group) const override;
+  void Play(const std::string& group) override;
+  void Stop(const std::string& group) override;
+  void SetMuted(bool muted) override;
+  void Advance(double seconds) override;
+
+  const std::vector<AudioEvent>& Events() const { return events_; }
+  // The groups of every Play event, in order.
+  std::vector<std::string> Played() const;
+  void ClearEvents() { events_.clear(); }
+  // Instances of `group` playing now (audible or not).
+  int PlayingCount(const std::string& group) const;
+  bool IsPlaying(const std::string& group) const { return PlayingCount(group) > 0; }
+  bool Muted() const { return muted_; }
+  double Clock() const { return clock_; }
+
+ private:
+  struct Instance {
+    std::string group;
+    std::optional<double> endsAt;
+  };
+
+  std::optional<std::map<std::string, double>> lengths_;
+  std::vector<AudioEvent> events_;
+  std::vector<Instance> playing_;
+  bool muted_ = false;
+  double clock_ = 0;
+};
+
+}  // namespace engine

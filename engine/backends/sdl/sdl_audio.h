@@ -1,0 +1,18 @@
+// The SDL_mixer audio back end: plays <group>.wav files from a sound directory.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine::sdl {
+
+// Opens the audio device and loads every <group>.wav in `soundDir`, one mixer channel per
+// group (a group therefore never overlaps itself, whatever the caller does). When no device can
+// be opened (CI, no sound card) it returns a silent back end that still knows the group names
+// found in `soundDir`, and logs once that the game runs silently. Never null. Files that fail to
+// load are logged and left out. Closing the device happens when the back end is destroyed.
+std::unique_ptr<AudioBackend> CreateMixerBackend(const std::filesystem::path& soundDir);
+
+}  // namespace engine::sdl

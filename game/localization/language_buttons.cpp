@@ -1,0 +1,48 @@
+// The language dialog's buttons.
+#include "game/localization/language_buttons.h"
+
+#include "engine/core/engine.h"
+#include "game/localization/escape_text_manager.h"
+#include "game/shell/screen_fader.h"
+#include "game/shell/sound_manager.h"
+#include "game/shell/title_manager.h"
+
+namespace escape {
+namespace {
+
+template <class T>
+T* FindTagged(engine::Engine& engine, std::string_view tag) {
+  engine::GameObject* object = engine.FindWithTag(tag);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void LanguageButton::Awake() { textManager = FindTagged<EscapeTextManager>(engine(), "TextManager"); }
+
+void LanguageButton::OnClicked() {
+  SoundManager::Play("button");
+  textManager->SetLanguage(engine::EnumName(language));
+  if (ScreenFader::Exists()) {
+    ScreenFader::Instance()->FadeOut(
+        ScreenFader::OnCompleteFade::Of<&LanguageButton::OnFadeOutComplete>(this));
+  } else {
+    OnFadeOutComplete();
+  }
+}
+
+void LanguageButton::OnFadeOutComplete() { engine().LoadScene(engine().ActiveSceneIndex()); }
+
+void LanguageOpenButton::Awake() { titleManager = FindTagged<TitleManager>(engine(), "Title"); }
+
+void LanguageOpenButton::OnClicked() {
+  SoundManager::Play("button");
+  titleManager->ShowLanguageDialog();
+}
+
+void LanguageCloseButton::OnClicked() {
+  SoundManager::Play("cancel");
+  if (engine::GameObject* dialog = languageDialog.Get()) dialog->SetActive(false);
+}
+
+}  // namespace escape

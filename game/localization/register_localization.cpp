@@ -1,0 +1,19 @@
+// Registers the language components for scene files.
+#include "game/localization/register_localization.h"
+
+#include "engine/data/registry.h"
+#include "game/localization/escape_text_manager.h"
+#include "game/localization/language_buttons.h"
+#include "game/localization/localized_text.h"
+
+namespace escape {
+
+void RegisterLocalizationComponents(engine::ComponentRegistry& registry) {
+  registry.Add<EscapeTextManager>();
+  registry.Add<LocalizedText>();
+  registry.Add<LanguageButton>();
+  registry.Add<LanguageOpenButton>();
+  registry.Add<LanguageCloseButton>();
+}
+
+}  // namespace escape

@@ -1,0 +1,26 @@
+// Registers the title menu, stage select and clear dialog components.
+#include "game/menus/register_menus.h"
+
+#include "engine/data/registry.h"
+#include "engine/ui/text_animation.h"
+#include "game/menus/boot_loader.h"
+#include "game/menus/clear_dialog.h"
+#include "game/menus/stage_select.h"
+#include "game/menus/title_buttons.h"
+
+namespace escape {
+
+void RegisterMenuComponents(engine::ComponentRegistry& registry) {
+  registry.Add<StartButton>();
+  registry.Add<ContinueButton>();
+  registry.Add<ResetYesButton>();
+  registry.Add<ResetCloseButton>();
+  registry.Add<ClearDialog>();
+  registry.Add<StageSelectManager>();
+  registry.Add<StageSelectButton>();
+  registry.Add<BootLoader>();
+  // The clear dialog's label animation; the engine's UI list does not carry it.
+  registry.Add<engine::TextAnimation>();
+}
+
+}  // namespace escape

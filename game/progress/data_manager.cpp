@@ -1,0 +1,168 @@
+// The progress model of one stage.
+#include "game/progress/data_manager.h"
+
+#include <stdexcept>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/progress/save_store.h"
+
+namespace escape {
+namespace {
+
+template <class L>
+L& Present(std::optional<L>& list, const char* key) {
+  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  return *list;
+}
+
+template <class L>
+const L& Present(const std::optional<L>& list, const char* key) {
+  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  return *list;
+}
+
+void CheckIndex(long long index, size_t length, const char* what) {
+  if (index < 0 || static_cast<size_t>(index) >= length) {
+    throw std::out_of_range(std::string("DataManager: ") + what + " " + std::to_string(index) +
+                            " outside 0.." + std::to_string(static_cast<long long>(length) - 1));
+  }
+}
+
+// A list of the wrong length would make in-range indices fail later, in the middle of play:
+// bring it to its length now (new entries None) and say so.
+template <class E>
+void Repair(std::optional<std::vector<E>>& list, size_t length, E pad, const std::string& key,
+            const std::string& file) {
+  if (!list || list->size() == length) return;
+  engine::Log::Error("Save file '" + file + "': " + key + " holds " +
+                     std::to_string(list->size()) + " entries instead of " +
+                     std::to_string(length) + "; repaired");
+  list->resize(length, pad);
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+  dontDestroyObject = false;
+  SingletonComponent::Awake();
+  if (IsDuplicate()) return;
+  engine::GameObject* original = engine().FindWithTag("Original");
+  originalManager = original ? original->GetComponent<OriginalManager>() : nullptr;
+  if (!originalManager) {
+    throw std::logic_error("DataManager: no OriginalManager on an object tagged \"Original\"");
+  }
+  filePath = originalManager->saveDataDir;
+  Load();
+  ResetInput();
+}
+
+void DataManager::Load() {
+  if (!SaveStore::KeyExists(SAVE_KEY_DATA_CREATED, filePath)) {
+    // The marker goes last, so an interrupted first run is simply repeated at the next start.
+    ResetData();
+    SaveStore::Save(SAVE_KEY_DATA_CREATED, true, filePath);
+    return;
+  }
+  belongingItems = SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath,
+                                   SaveStore::MaybeList<ItemTypes>());
+  itemStatus = SaveStore::Load(SAVE_KEY_ITEM_STATUS, filePath, SaveStore::MaybeList<ItemStatus>());
+  flagStatus =
+      SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
+  Repair(belongingItems, kBelongingLength, ItemTypes::None, SAVE_KEY_ITEM_BELONGING, filePath);
+  Repair(itemStatus, kItemStatusLength, ItemStatus::None, SAVE_KEY_ITEM_STATUS, filePath);
+  Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);
+}
+
+void DataManager::Save() {
+  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, Present(belongingItems, SAVE_KEY_ITEM_BELONGING),
+                  filePath);
+  SaveStore::Save(SAVE_KEY_ITEM_STATUS, Present(itemStatus, SAVE_KEY_ITEM_STATUS), filePath);
+  SaveStore::Save(SAVE_KEY_FLAG_STATUS, Present(flagStatus, SAVE_KEY_FLAG_STATUS), filePath);
+}
+
+void DataManager::ResetData() {
+  belongingItems = std::vector<ItemTypes>(kBelongingLength, ItemTypes::None);
+  itemStatus = std::vector<ItemStatus>(kItemStatusLength, ItemStatus::None);
+  flagStatus = std::vector<LogicStatus>(kFlagStatusLength, LogicStatus::None);
+  Save();
+}
+
+void DataManager::ResetInput() { resetList.assign(kFlagStatusLength, true); }
+
+void DataManager::SaveInput(LogicFlags flagType) {
+  CheckIndex(static_cast<int>(flagType), resetList.size(), "flag");
+  resetList[static_cast<size_t>(flagType)] = false;
+}
+
+bool DataManager::NeedReset(LogicFlags flagType) const {
+  CheckIndex(static_cast<int>(flagType), resetList.size(), "flag");
+  return resetList[static_cast<size_t>(flagType)];
+}
+
+void DataManager::SaveSoundSetting(bool isSoundOff) {
+  SaveStore::Save(SAVE_KEY_SOUND_SETTINGS, isSoundOff, filePath);
+}
+
+bool DataManager::LoadSoundSetting() const {
+  return SaveStore::Load(SAVE_KEY_SOUND_SETTINGS, filePath, false);
+}
+
+void DataManager::SaveGameStarted(bool isStarted) {
+  SaveStore::Save(SAVE_KEY_GAME_STARTED, isStarted, filePath);
+}
+
+bool DataManager::LoadGameStarted() const {
+  return SaveStore::Load(SAVE_KEY_GAME_STARTED, filePath, false);
+}
+
+void DataManager::SaveBelongingItem(int index, ItemTypes type) {
+  auto& list = Present(belongingItems, SAVE_KEY_ITEM_BELONGING);
+  CheckIndex(index, list.size(), "slot");
+  list[static_cast<size_t>(index)] = type;
+  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, list, filePath);
+}
+
+void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
+  auto& list = Present(itemStatus, SAVE_KEY_ITEM_STATUS);
+  CheckIndex(static_cast<int>(type), list.size(), "item");
+  list[static_cast<size_t>(type)] = status;
+  SaveStore::Save(SAVE_KEY_ITEM_STATUS, list, filePath);
+}
+
+void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
+  auto& list = Present(flagStatus, SAVE_KEY_FLAG_STATUS);
+  CheckIndex(static_cast<int>(flagType), list.size(), "flag");
+  list[static_cast<size_t>(flagType)] = status;
+  SaveStore::Save(SAVE_KEY_FLAG_STATUS, list, filePath);
+}
+
+ItemTypes DataManager::GetBelongingItem(int index) const {
+  const auto& list = Present(belongingItems, SAVE_KEY_ITEM_BELONGING);
+  CheckIndex(index, list.size(), "slot");
+  return list[static_cast<size_t>(index)];
+}
+
+ItemStatus DataManager::getItemStatus(ItemTypes type) const {
+  int n = static_cast<int>(type);
+  if (n < 0) CheckIndex(n, 0, "item");
+  if (!itemStatus || static_cast<size_t>(n) >= itemStatus->size()) return ItemStatus::None;
+  return (*itemStatus)[static_cast<size_t>(n)];
+}
+
+LogicStatus DataManager::GetFlagStatus(LogicFlags flagType) const {
+  if (!flagStatus) return LogicStatus::None;
+  CheckIndex(static_cast<int>(flagType), flagStatus->size(), "flag");
+  return (*flagStatus)[static_cast<size_t>(flagType)];
+}
+
+bool DataManager::GotItem(ItemTypes type) const { return getItemStatus(type) != ItemStatus::None; }
+bool DataManager::BelongItem(ItemTypes type) const {
+  return getItemStatus(type) == ItemStatus::Belonging;
+}
+bool DataManager::UsedItem(ItemTypes type) const { return getItemStatus(type) == ItemStatus::Used; }
+bool DataManager::IsClearFlag(LogicFlags flagType) const {
+  return GetFlagStatus(flagType) == LogicStatus::Clear;
+}
+
+}  // namespace escape

@@ -1,0 +1,48 @@
+// Switches a stage scene between its title and its game screen.
+#include "game/shell/screen_manager.h"
+
+#include "engine/core/engine.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/title_manager.h"
+
+namespace escape {
+namespace {
+
+template <class T>
+T* FindTagged(engine::Engine& engine, std::string_view tag) {
+  engine::GameObject* object = engine.FindWithTag(tag);
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void ScreenManager::Awake() {
+  titleManager = FindTagged<TitleManager>(engine(), "Title");
+  gameManager = FindTagged<GameManager>(engine(), "Game");
+}
+
+void ScreenManager::Start() { ShowTitle(); }
+
+void ScreenManager::ShowTitle() {
+  titleManager->ShowTitle();
+  gameManager->HideGame();
+}
+
+void ScreenManager::ShowGame() {
+  titleManager->HideTitle();
+  gameManager->ShowGame();
+}
+
+void ScreenManager::Update() {
+  // Only Android phones have a back key.
+  if (engine().Profile().platform != engine::PlatformKind::Android) return;
+  if (!engine().BackKeyDown()) return;
+  if (titleManager && titleManager->IsTitleActive()) {
+    engine().Quit();
+  } else if (gameManager && gameManager->IsGameActive()) {
+    // Straight back to the title until the interstitial ad sits in between.
+    ShowTitle();
+  }
+}
+
+}  // namespace escape
