@@ -18,5 +18,15 @@ foreach(recipe ${SOUND_RECIPES})
 endforeach()
 add_custom_target(sounds ALL DEPENDS ${SOUND_FILES})
 
+# The mixer plays every .wav it finds, so a sound whose recipe was removed must go too. Removing
+# a recipe changes the glob above, which reruns this file.
+file(GLOB STALE_SOUND_FILES ${ESCAPE_SOUND_DIR}/*.wav)
+if(SOUND_FILES)
+  list(REMOVE_ITEM STALE_SOUND_FILES ${SOUND_FILES})
+endif()
+if(STALE_SOUND_FILES)
+  file(REMOVE ${STALE_SOUND_FILES})
+endif()
+
 add_dependencies(escape sounds)
 target_compile_definitions(app PRIVATE ESCAPE_SOUND_DIR="${ESCAPE_SOUND_DIR}")

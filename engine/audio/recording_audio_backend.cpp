@@ -21,7 +21,8 @@ void RecordingAudioBackend::Play(const std::string& group) {
   events_.push_back({AudioEvent::Kind::Play, group, !muted_, clock_});
   Instance instance{group, std::nullopt};
   if (lengths_) {
-    if (auto it = lengths_->find(group); it != lengths_->end()) instance.endsAt = clock_ + it->second;
+    if (auto it = lengths_->find(group); it != lengths_->end())
+      instance.endsAt = clock_ + it->second;
   }
   playing_.push_back(std::move(instance));
 }
@@ -51,8 +52,8 @@ std::vector<std::string> RecordingAudioBackend::Played() const {
 }
 
 int RecordingAudioBackend::PlayingCount(const std::string& group) const {
-  return static_cast<int>(
-      std::count_if(playing_.begin(), playing_.end(), [&](const Instance& i) { return i.group == group; }));
+  return static_cast<int>(std::count_if(playing_.begin(), playing_.end(),
+                                        [&](const Instance& i) { return i.group == group; }));
 }
 
 }  // namespace engine

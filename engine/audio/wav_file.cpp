@@ -94,7 +94,8 @@ bool WriteWavFile(const std::filesystem::path& path, const std::vector<float>& s
   temporary += ".tmp";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) {
       error = temporary.string() + ": cannot be written";
       return false;
@@ -112,7 +113,8 @@ bool WriteWavFile(const std::filesystem::path& path, const std::vector<float>& s
 std::optional<WavData> ReadWavFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return DecodeWav(bytes);
 }
 

@@ -22,13 +22,16 @@ namespace engine {
 // the step placed just before it, so the two run together; AppendInterval adds empty time.
 // A played sequence waits its delay, then runs OnStart, the steps (in timeline order; steps that
 // start at the same moment in the order they were added), and OnComplete once the timeline's
-// end is reached. Each callback runs at most once.
+// end is reached. Each callback runs at most once. Time is frame time and counts as a timed
+// wait's does: a one-second sequence played during frame N (or a tap after it) ends in the same
+// frame as a one-second WaitForSeconds started there.
 //
 // Ending quietly: when the owner (if one was given) or the target of any step is destroyed, the
 // sequence ends at once without calling anything more; TweenSystem::Kill ends it the same way.
 //
 // The reference NewSequence returns is valid until the sequence ends; build and play it in the
-// same call. Changes after Play are ignored.
+// same call. Changes after Play are ignored. A sequence never played waits (doing nothing)
+// until its owner is destroyed or killed.
 class Sequence {
  public:
   // Only the tween system makes sequences.
@@ -82,7 +85,7 @@ class Sequence {
   double lastStart_ = 0;  // where the step placed last starts; Join places the next one there
   double end_ = 0;
   double delay_ = 0;
-  double elapsed_ = 0;  // since Play
+  double elapsed_ = 0;                 // since Play
   std::optional<uint64_t> playFrame_;  // the engine frame Play was called in
   bool started_ = false;
   State state_ = State::Building;

@@ -10,6 +10,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;  // clang 14 does not deduce aggregates by itself
 
 float Lerp(float from, float to, double t) {
   return t >= 1 ? to : static_cast<float>(from + (to - from) * t);
@@ -61,21 +63,22 @@ void TweenStep::Begin() {
 
 void TweenStep::Apply(double t) {
   const double e = Evaluate(ease_, t);
-  std::visit(Overloaded{[&](MoveState& s) {
-                          if (GameObject* o = s.object.Get()) {
-                            o->Rect().position = {Lerp(s.from.x, s.to.x, e), Lerp(s.from.y, s.to.y, e)};
-                          }
-                        },
-                        [&](ImageState& s) {
-                          if (Image* i = s.image.Get()) i->color.a = Lerp(s.from, s.to, e);
-                        },
-                        [&](GroupState& s) {
-                          if (CanvasGroup* g = s.group.Get()) g->alpha = Lerp(s.from, s.to, e);
-                        },
-                        [&](CallState& s) {
-                          if (t >= 1 && s.fn) s.fn();
-                        }},
-             what_);
+  std::visit(
+      Overloaded{[&](MoveState& s) {
+                   if (GameObject* o = s.object.Get()) {
+                     o->Rect().position = {Lerp(s.from.x, s.to.x, e), Lerp(s.from.y, s.to.y, e)};
+                   }
+                 },
+                 [&](ImageState& s) {
+                   if (Image* i = s.image.Get()) i->color.a = Lerp(s.from, s.to, e);
+                 },
+                 [&](GroupState& s) {
+                   if (CanvasGroup* g = s.group.Get()) g->alpha = Lerp(s.from, s.to, e);
+                 },
+                 [&](CallState& s) {
+                   if (t >= 1 && s.fn) s.fn();
+                 }},
+      what_);
 }
 
 TweenStep MoveLocal(GameObject* object, Vec2 to, double seconds, Ease ease) {

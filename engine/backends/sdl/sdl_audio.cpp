@@ -1,14 +1,14 @@
 // The SDL_mixer audio back end: plays <group>.wav files from a sound directory.
 #include "engine/backends/sdl/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
@@ -30,7 +30,8 @@ std::vector<std::string> GroupsIn(const std::filesystem::path& dir) {
 // Knows the names, plays nothing: the back end of a machine without sound.
 class SilentBackend : public AudioBackend {
  public:
-  explicit SilentBackend(const std::vector<std::string>& groups) : groups_(groups.begin(), groups.end()) {}
+  explicit SilentBackend(const std::vector<std::string>& groups)
+      : groups_(groups.begin(), groups.end()) {}
   bool HasGroup(const std::string& group) const override { return groups_.contains(group); }
   void Play(const std::string&) override {}
   void Stop(const std::string&) override {}
