@@ -3,7 +3,11 @@
 
 #include <iostream>
 
+#include "engine/audio/audio_manager.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/audio/sound_recipe.h"
 #include "engine/automation/driver.h"
+#include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_info.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
@@ -21,7 +25,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
   for (const std::string& e : spriteErrors) engine::Log::Error(e);
   engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
   engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
-  engine_->AddSystem(std::make_unique<engine::TweenSystem>());
+  AddSystems();
   if (engine_->BuildList().empty()) {
     engine::Log::Error("No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
                        " is missing or empty");
@@ -31,6 +35,19 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 }
 
 GameSession::~GameSession() = default;
+
+void GameSession::AddSystems() {
+  engine_->AddSystem(std::make_unique<engine::TweenSystem>());
+  // Headless runs record what would play (with the recipes' lengths); a window plays for real.
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (options_.profile.headless) {
+    audio = std::make_unique<engine::RecordingAudioBackend>(
+        engine::SoundLengthsFromRecipes(options_.profile.contentDir / "sounds"));
+  } else {
+    audio = engine::sdl::CreateMixerBackend(options_.soundDir);
+  }
+  engine_->AddSystem(std::make_unique<engine::AudioManager>(std::move(audio)));
+}
 
 void GameSession::Register(engine::ComponentRegistry& registry) { RegisterAllComponents(registry); }
 

@@ -32,6 +32,8 @@ class GameSession {
   static std::string LibraryVersions();
 
  private:
+  void AddSystems();
+
   AppOptions options_;
   engine::ComponentRegistry registry_;
   engine::SpriteCatalog sprites_;

@@ -11,7 +11,7 @@ std::string UsageText() {
          "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
          "                  --system-language NAME --consent-rules apply|none\n"
          "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
-         "  window: --font FILE --exit-after-first-frame\n";
+         "  window: --font FILE --sound-dir DIR --exit-after-first-frame\n";
 }
 
 std::filesystem::path DefaultSaveDir() {
@@ -28,6 +28,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   o.profile.contentDir = ESCAPE_CONTENT_DIR;
 #endif
   o.profile.saveDir = DefaultSaveDir();
+#ifdef ESCAPE_SOUND_DIR
+  o.soundDir = ESCAPE_SOUND_DIR;
+#endif
   bool headless = false;
   auto fail = [&](const std::string& message) -> std::optional<AppOptions> {
     *error = message;
@@ -63,6 +66,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.profile.saveDir = v;
     } else if (a == "--content-dir") {
       o.profile.contentDir = v;
+    } else if (a == "--sound-dir") {
+      o.soundDir = v;
     } else if (a == "--font") {
       o.fontPath = v;
     } else if (a == "--platform") {

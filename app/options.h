@@ -19,6 +19,7 @@ struct AppOptions {
   engine::DeviceProfile profile;
   uint64_t seed = 0;
   std::filesystem::path fontPath;
+  std::filesystem::path soundDir;  // synthesised WAV files
   bool exitAfterFirstFrame = false;
 };
 

@@ -147,10 +147,13 @@ class Engine {
     auto it = systems_.find(std::type_index(typeid(T)));
     return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // Adds a system, replacing an earlier one of the same type (which is destroyed).
   template <class T>
   T& AddSystem(std::unique_ptr<T> system) {
     T& ref = *system;
-    systems_[std::type_index(typeid(T))] = std::move(system);
+    auto& slot = systems_[std::type_index(typeid(T))];
+    if (slot) std::erase(systemOrder_, slot.get());
+    slot = std::move(system);
     systemOrder_.push_back(&ref);
     return ref;
   }

@@ -149,3 +149,25 @@ TEST(RandomTest, SeededRangeIsRepeatableAndWithinBounds) {
 }
 
 }  // namespace
+
+namespace {
+class CountingSystem : public engine::EngineSystem {
+ public:
+  explicit CountingSystem(int* ticks) : ticks_(ticks) {}
+  void Tick(double) override { ++*ticks_; }
+
+ private:
+  int* ticks_;
+};
+}  // namespace
+
+TEST(EngineSystemTest, AddingASystemOfTheSameTypeReplacesTheFirst) {
+  engine::ComponentRegistry registry;
+  engine::Engine e(registry, engine::DeviceProfile{}, 1);
+  int first = 0, second = 0;
+  e.AddSystem(std::make_unique<CountingSystem>(&first));
+  e.AddSystem(std::make_unique<CountingSystem>(&second));
+  e.Step(1.0 / 60);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
