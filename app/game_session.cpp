@@ -8,6 +8,7 @@
 #include "engine/audio/sound_recipe.h"
 #include "engine/automation/driver.h"
 #include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
@@ -24,7 +25,6 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
   sprites_ = engine::SpriteCatalog::Scan(options_.profile.contentDir / "art", &spriteErrors);
   for (const std::string& e : spriteErrors) engine::Log::Error(e);
   engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
-  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
   AddSystems();
   if (engine_->BuildList().empty()) {
     engine::Log::Error("No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
@@ -37,6 +37,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
+  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths); a window plays for real.
   std::unique_ptr<engine::AudioBackend> audio;
@@ -51,11 +52,20 @@ void GameSession::AddSystems() {
 
 void GameSession::Register(engine::ComponentRegistry& registry) { RegisterAllComponents(registry); }
 
-void GameSession::InstallAutomation(engine::Driver& driver) { InstallGameAutomation(driver); }
+void GameSession::InstallAutomation(engine::Driver& driver) {
+  driver.SetScreenshotDir(options_.screenshotDir);
+  driver.SetScreenshotter([this](const engine::Engine& e, const std::filesystem::path& png, std::string* error) {
+    return engine::sdl::RenderToPng(e, sprites_, png, error);
+  });
+  InstallGameAutomation(driver);
+}
 
 int GameSession::RunWindow() {
-  std::cerr << "escape: the window back end is not built yet; use --headless --script FILE\n";
-  return 2;
+  engine::sdl::WindowOptions window;
+  window.fontPath = options_.fontPath;
+  window.backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
+  window.exitAfterFirstFrame = options_.exitAfterFirstFrame;
+  return engine::sdl::RunWindow(*engine_, sprites_, window);
 }
 
 std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir) {

@@ -360,6 +360,9 @@ void Engine::InstallScene(std::string name, int buildIndex,
     roots_.push_back(std::move(root));
     newRoots.back()->Adopt(this, true);
   }
+  // What was kept (the fade cover, ad overlays) stays drawn above the scene that arrives.
+  std::stable_partition(roots_.begin(), roots_.end(),
+                        [](const std::unique_ptr<GameObject>& r) { return !r->keptAcrossLoads_; });
   std::vector<Component*> order;
   std::function<void(GameObject*)> collect = [&](GameObject* node) {
     for (const auto& c : node->components_) order.push_back(c.get());

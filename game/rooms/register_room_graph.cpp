@@ -3,6 +3,8 @@
 
 #include "engine/data/registry.h"
 #include "game/rooms/arrow_button.h"
+#include "game/rooms/placeholder_pick_up.h"
+#include "game/rooms/placeholder_use.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_manager.h"
 #include "game/rooms/zoom_button.h"
@@ -14,6 +16,9 @@ void RegisterRoomGraphComponents(engine::ComponentRegistry& registry) {
   registry.Add<RoomManager>();
   registry.Add<ArrowButton>();
   registry.Add<ZoomButton>();
+  // Stand-ins for the stage rooms until they use the real pick-up and use behaviours.
+  registry.Add<PlaceholderPickUp>();
+  registry.Add<PlaceholderUse>();
 }
 
 }  // namespace escape

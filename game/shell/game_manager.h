@@ -30,6 +30,14 @@ class GameManager : public engine::SingletonComponent<GameManager> {
     t.Field("clearDialog", &Self::clearDialog);
     t.Field("reviewDialog", &Self::reviewDialog);
     t.Field("helpDialog", &Self::helpDialog);
+    // The plain dialogs open and close from their buttons until their own components exist.
+    t.Tap("ShowHintDialog", &Self::ShowHintDialog);
+    t.Tap("HideHintDialog", &Self::HideHintDialog);
+    t.Tap("HideClearDialog", &Self::HideClearDialog);
+    t.Tap("ShowReviewDialog", &Self::ShowReviewDialog);
+    t.Tap("HideReviewDialog", &Self::HideReviewDialog);
+    t.Tap("ShowHelpDialog", &Self::ShowHelpDialog);
+    t.Tap("HideHelpDialog", &Self::HideHelpDialog);
   }
 
   engine::Link<engine::GameObject> game;      // root of the game screen

@@ -103,8 +103,8 @@ std::string StageFixture::StageScene(const std::string& saveDataDir, const std::
        "itemImages": ["item_1", "item_2", "item_3", "item_4", "item_5", "item_6", "item_7"]}]},
     {"name": "ScreenManager", "tag": "ScreenManager", "components": [{"type": "ScreenManager"}]},
     {"name": "Title", "tag": "Title", "rect": {"size": [720, 1280]}, "components": [
-      {"type": "TitleManager", "title": "Title/Screen", "resetDialog": "Title/ResetDialog",
-       "optionDialog": "Title/OptionDialog", "languageDialog": "Title/LanguageDialog"}],
+      {"type": "TitleManager", "title": "Title/Screen", "resetDialog": "Title/Screen/ResetDialog",
+       "optionDialog": "Title/Screen/OptionDialog", "languageDialog": "Title/Screen/LanguageDialog"}],
      "children": [
       {"name": "Screen", "rect": {"size": [720, 1280]}, "children": [
         {"name": "Start", "rect": {"pos": [0, 200], "size": [300, 90]}, "components": [
@@ -112,16 +112,16 @@ std::string StageFixture::StageScene(const std::string& saveDataDir, const std::
           {"type": "StartButton"}]},
         {"name": "Continue", "rect": {"pos": [0, 320], "size": [300, 90]}, "components": [
           {"type": "Image"}, {"type": "Button", "onClick": ["ContinueButton.OnClicked"]},
-          {"type": "ContinueButton"}]}]},
-      {"template": "Dialog", "name": "ResetDialog", "children": [
-        {"name": "Yes", "rect": {"pos": [-120, 200], "size": [200, 90]}, "components": [
-          {"type": "Image"}, {"type": "Button", "onClick": ["ResetYesButton.OnClicked"]},
-          {"type": "ResetYesButton"}]},
-        {"name": "Close", "rect": {"pos": [120, 200], "size": [200, 90]}, "components": [
-          {"type": "Image"}, {"type": "Button", "onClick": ["ResetCloseButton.OnClicked"]},
-          {"type": "ResetCloseButton"}]}]},
-      {"template": "Dialog", "name": "OptionDialog"},
-      {"template": "Dialog", "name": "LanguageDialog"}]},
+          {"type": "ContinueButton"}]},
+        {"template": "Dialog", "name": "ResetDialog", "children": [
+          {"name": "Yes", "rect": {"pos": [-120, 200], "size": [200, 90]}, "components": [
+            {"type": "Image"}, {"type": "Button", "onClick": ["ResetYesButton.OnClicked"]},
+            {"type": "ResetYesButton"}]},
+          {"name": "Close", "rect": {"pos": [120, 200], "size": [200, 90]}, "components": [
+            {"type": "Image"}, {"type": "Button", "onClick": ["ResetCloseButton.OnClicked"]},
+            {"type": "ResetCloseButton"}]}]},
+        {"template": "Dialog", "name": "OptionDialog"},
+        {"template": "Dialog", "name": "LanguageDialog"}]}]},
     {"name": "Game", "tag": "Game", "rect": {"size": [720, 1280]}, "components": [
       {"type": "GameManager", "game": "Game/Screen", "commonUI": "Game/Screen/Play/CommonUI",
        "itemUI": "Game/Screen/ItemUI", "gameCanvasGroup": "Game/Screen/Play",

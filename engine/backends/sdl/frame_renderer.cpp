@@ -1,0 +1,192 @@
+// Paints a frame's draw list with an SDL renderer.
+#include "engine/backends/sdl/frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::sdl {
+namespace {
+
+bool AxisAligned(const engine::Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// Pixels to rasterise a side of `length` pixels at: whole, at least one, within the cap. A hair
+// over a whole number (float noise) does not cost a column of blur.
+int RasterSide(float length) {
+  return std::clamp(static_cast<int>(std::ceil(length - 0.05f)), 1, SpriteCache::kMaxSide);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog& sprites,
+                             std::filesystem::path fontPath)
+    : renderer_(renderer),
+      catalog_(sprites),
+      sprites_(renderer, kSpriteBudgetBytes),
+      text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
+
+void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  sprites_.AttachRenderer(renderer);
+  text_.AttachRenderer(renderer);
+}
+
+void FrameRenderer::Prepare(const DrawList& list, int outputWidth, int outputHeight) {
+  // Painting at another size would drop what is made here.
+  outputWidth_ = outputWidth;
+  outputHeight_ = outputHeight;
+  const Letterbox box = ComputeLetterbox(outputWidth, outputHeight);
+  if (box.scale <= 0) return;
+  const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
+                                  engine::Affine::Scale(box.scale, box.scale);
+  for (const DrawCommand& command : list) {
+    const Placement placement = Place(toPixels * command.world);
+    if (command.kind == DrawKind::Text) {
+      text_.Prepare(command, placement);
+    } else if (command.kind == DrawKind::Sprite) {
+      const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+      float width = 0, height = 0;
+      if (!SpriteSize(command, placement, layers, width, height)) continue;
+      for (const std::filesystem::path& layer : layers)
+        sprites_.Prepare(layer, RasterSide(width), RasterSide(height));
+    }
+  }
+}
+
+void FrameRenderer::DropTextures() {
+  sprites_.Clear();
+  text_.Clear();
+}
+
+void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeight) {
+  // Pictures rasterised for another window size would only be scaled: make them anew.
+  if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
+    DropTextures();
+    outputWidth_ = outputWidth;
+    outputHeight_ = outputHeight;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Letterbox box = ComputeLetterbox(outputWidth, outputHeight);
+  if (box.scale <= 0) return;
+
+  // Nothing spills into the bars.
+  SDL_Rect canvas{static_cast<int>(std::lround(box.offsetX)),
+                  static_cast<int>(std::lround(box.offsetY)),
+                  static_cast<int>(std::lround(engine::kCanvasWidth * box.scale)),
+                  static_cast<int>(std::lround(engine::kCanvasHeight * box.scale))};
+  SDL_RenderSetClipRect(renderer_, &canvas);
+  const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
+                                  engine::Affine::Scale(box.scale, box.scale);
+  for (const DrawCommand& command : list) {
+    const engine::Affine rectToPixels = toPixels * command.world;
+    switch (command.kind) {
+      case DrawKind::Fill:
+        PaintFill(command, rectToPixels);
+        break;
+      case DrawKind::Sprite:
+        PaintSprite(command, Place(rectToPixels));
+        break;
+      case DrawKind::Text:
+        text_.Draw(command, Place(rectToPixels));
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_.EndFrame();
+  text_.EndFrame();
+}
+
+void FrameRenderer::PaintFill(const DrawCommand& command, const engine::Affine& m) {
+  const engine::Color& c = command.color;
+  const Uint8 alpha = Channel(c.a);
+  SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
+  const float hx = command.size.x / 2, hy = command.size.y / 2;
+  if (AxisAligned(m)) {
+    engine::Vec2 topLeft = m.Apply({-hx, -hy}), bottomRight = m.Apply({hx, hy});
+    SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  const SDL_Color colour{Channel(c.r), Channel(c.g), Channel(c.b), alpha};
+  const engine::Vec2 corners[4] = {m.Apply({-hx, -hy}), m.Apply({hx, -hy}), m.Apply({hx, hy}),
+                                   m.Apply({-hx, hy})};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, corners[i].y}, colour, {0, 0}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, vertices, 4, indices, 6);
+}
+
+bool FrameRenderer::SpriteSize(const DrawCommand& command, const Placement& placement,
+                               const std::vector<std::filesystem::path>& layers, float& width,
+                               float& height) {
+  width = command.size.x * placement.scaleX;
+  height = command.size.y * placement.scaleY;
+  if (!layers.empty() && command.preserveAspect) {
+    if (auto natural = sprites_.NaturalSize(layers.front());
+        natural && natural->x > 0 && natural->y > 0) {
+      float fit = std::min(width / natural->x, height / natural->y);
+      width = natural->x * fit;
+      height = natural->y * fit;
+    }
+  }
+  return width >= 0.5f && height >= 0.5f;
+}
+
+void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& placement) {
+  const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+  float width = 0, height = 0;
+  if (!SpriteSize(command, placement, layers, width, height)) return;
+  const int pixelWidth = RasterSide(width), pixelHeight = RasterSide(height);
+  SDL_FRect dst{placement.centre.x - width / 2, placement.centre.y - height / 2, width, height};
+  if (placement.angleDegrees == 0 && !placement.mirrored) {
+    // Unrotated pictures land on whole pixels at the size they were rasterised at: no blur.
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(pixelWidth),
+           static_cast<float>(pixelHeight)};
+  }
+  if (layers.empty()) {
+    ReportOnce(command.content, "no such sprite");
+    PaintPlaceholder(dst, placement, command.color.a);
+    return;
+  }
+  const engine::Color& tint = command.color;
+  const SDL_RendererFlip flip = placement.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  for (const std::filesystem::path& layer : layers) {
+    std::string why;
+    const SpriteCache::Picture* picture = sprites_.Get(layer, pixelWidth, pixelHeight, &why);
+    if (!picture) {
+      ReportOnce(command.content, why);
+      PaintPlaceholder(dst, placement, tint.a);
+      continue;
+    }
+    const Uint8 alpha = Channel(tint.a);
+    SDL_SetTextureColorMod(picture->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(picture->texture, alpha);
+    SDL_SetTextureBlendMode(picture->texture, picture->opaque && alpha == 255
+                                                  ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &dst, placement.angleDegrees, nullptr,
+                      flip);
+  }
+}
+
+void FrameRenderer::PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha) {
+  SDL_Texture* checker = sprites_.Placeholder();
+  if (!checker) return;
+  SDL_SetTextureAlphaMod(checker, Channel(alpha));
+  SDL_SetTextureBlendMode(checker, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, checker, nullptr, &dst, placement.angleDegrees, nullptr,
+                    SDL_FLIP_NONE);
+}
+
+void FrameRenderer::ReportOnce(const std::string& sprite, const std::string& why) {
+  if (reported_.insert(sprite).second)
+    engine::Log::Error("sprite '" + sprite + "' cannot be drawn: " + why);
+}
+
+}  // namespace engine::sdl

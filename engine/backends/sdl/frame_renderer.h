@@ -1,0 +1,67 @@
+// Paints a frame's draw list with an SDL renderer, letterboxed into its output.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+
+#include <SDL.h>
+
+#include "engine/backends/sdl/draw_list.h"
+#include "engine/backends/sdl/letterbox.h"
+#include "engine/backends/sdl/placement.h"
+#include "engine/backends/sdl/sprite_cache.h"
+#include "engine/backends/sdl/text_renderer.h"
+#include "engine/data/sprite_catalog.h"
+
+namespace engine::sdl {
+
+// The same painter serves the window (accelerated renderer) and screenshots (software renderer
+// on a surface). It keeps the renderer's textures between frames; both the renderer and the
+// catalog must outlive it. A sprite that cannot be drawn shows a magenta checker, and its name
+// is logged once for the painter's lifetime.
+//
+// A painter may start without a renderer: Prepare then rasterises a frame's pictures and text
+// ahead (on any one thread, while the window opens), and the first Paint after AttachRenderer
+// only uploads them.
+class FrameRenderer {
+ public:
+  // Texture budgets: beyond them, pictures unused for a frame are dropped.
+  static constexpr size_t kSpriteBudgetBytes = size_t{96} << 20;
+  static constexpr size_t kTextBudgetBytes = size_t{16} << 20;
+
+  // `renderer` may be null until AttachRenderer.
+  FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog& sprites,
+                std::filesystem::path fontPath);
+  void AttachRenderer(SDL_Renderer* renderer);
+
+  // Rasterises what painting the list at that output size will need. Needs no renderer; must
+  // not run alongside any other call on this painter.
+  void Prepare(const DrawList& list, int outputWidth, int outputHeight);
+
+  // Clears the output (outputWidth x outputHeight pixels) and paints the list on the canvas.
+  void Paint(const DrawList& list, int outputWidth, int outputHeight);
+
+  // Forgets every texture: after the renderer lost them, or for a cold start.
+  void DropTextures();
+
+  size_t TextureBytes() const { return sprites_.Bytes() + text_.Bytes(); }
+
+ private:
+  // The pixel size a sprite command is drawn at; false when it covers no pixel.
+  bool SpriteSize(const DrawCommand& command, const Placement& placement,
+                  const std::vector<std::filesystem::path>& layers, float& width, float& height);
+  void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
+  void PaintSprite(const DrawCommand& command, const Placement& placement);
+  void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
+  void ReportOnce(const std::string& sprite, const std::string& why);
+
+  SDL_Renderer* renderer_;
+  const engine::SpriteCatalog& catalog_;
+  SpriteCache sprites_;
+  TextRenderer text_;
+  std::unordered_set<std::string> reported_;
+  int outputWidth_ = 0, outputHeight_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,16 @@
+// The game's keys of the automation state line: screen, view, inventory, dialogs, locked, progress.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+namespace escape {
+
+// Fills in what a player sees of the game in the current scene. Keys the scene has nothing for
+// keep the driver's defaults ("none", null, empty lists, false).
+void AddGameState(engine::Engine& engine, nlohmann::json& state);
+
+}  // namespace escape

@@ -1,0 +1,58 @@
+// The window's frame loop, on SDL's dummy video driver (no display needed).
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/backends/sdl/window.h"
+#include "tests/unit/sdl/render_support.h"
+#include "tests/unit/test_support.h"
+
+using testing_support::EngineFixture;
+
+namespace {
+
+// Records the frame times the loop hands the engine and quits after a few frames.
+class QuitAfterFrames : public engine::EngineSystem {
+ public:
+  QuitAfterFrames(engine::Engine& engine, int frames) : engine_(engine), left_(frames) {}
+  void Tick(double dt) override {
+    longest = std::max(longest, dt);
+    if (--left_ <= 0) engine_.Quit();
+  }
+  double longest = 0;
+
+ private:
+  engine::Engine& engine_;
+  int left_;
+};
+
+class WindowLoopTest : public ::testing::Test {
+ protected:
+  WindowLoopTest() : sprites(sdl_testing::FixtureSprites()) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_TRUE(fx.Install(sdl_testing::ReadText(sdl_testing::FixtureDir() / "scene.json")));
+  }
+  ~WindowLoopTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  EngineFixture fx;
+  engine::SpriteCatalog sprites;
+};
+
+TEST_F(WindowLoopTest, StepsTheGameUntilItQuitsThenReturnsZero) {
+  auto& quit = fx.engine->AddSystem(std::make_unique<QuitAfterFrames>(*fx.engine, 3));
+  EXPECT_EQ(engine::sdl::RunWindow(*fx.engine, sprites, {}), 0);
+  EXPECT_EQ(fx.engine->FrameCount(), 3u);
+  EXPECT_LE(quit.longest, 0.1) << "frame time is clamped";
+}
+
+TEST_F(WindowLoopTest, FirstFrameOptionReturnsAfterOnePaintedFrame) {
+  engine::sdl::WindowOptions options;
+  options.exitAfterFirstFrame = true;
+  options.width = 333;
+  options.height = 777;
+  EXPECT_EQ(engine::sdl::RunWindow(*fx.engine, sprites, options), 0);
+  EXPECT_EQ(fx.engine->FrameCount(), 1u);
+  EXPECT_FALSE(engine::Log::Contains("cannot"));
+}
+
+}  // namespace
