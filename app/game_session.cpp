@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
 #include "engine/io/key_value_store.h"
+#include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
 #include "game/automation/game_automation.h"
 #include "game/register_game.h"
@@ -48,6 +49,7 @@ void GameSession::AddSystems() {
     audio = engine::sdl::CreateMixerBackend(options_.soundDir);
   }
   engine_->AddSystem(std::make_unique<engine::AudioManager>(std::move(audio)));
+  engine::services::InstallSandboxServices(*engine_);
 }
 
 void GameSession::Register(engine::ComponentRegistry& registry) { RegisterAllComponents(registry); }

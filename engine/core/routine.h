@@ -8,6 +8,10 @@
 //                      this routine stops (destroys) it too.
 // Every wait resumes on a later frame, never inside the call that suspended, so a loop that
 // waits can never spin within one frame.
+//
+// GCC 12 may destroy a temporary of a co_await expression twice. Keep the lambdas given to
+// WaitUntil to captures of pointers and plain values (the owning object lives in the routine's
+// parameters), or name the awaiter first: `WaitUntil ready{...}; co_await ready;`.
 #pragma once
 
 #include <coroutine>
