@@ -18,7 +18,9 @@ void OmbreyItemDialog::OpenLadder() {
 }
 
 engine::Routine OmbreyItemDialog::animeItem(AnimeParameterList list) {
-  co_await GameManager::Instance()->DoAnime(itemImage, std::move(list));
+  // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
+  engine::Routine anime = GameManager::Instance()->DoAnime(itemImage, std::move(list));
+  co_await std::move(anime);
   GameManager::Instance()->ShowItemDialog(ItemType);
   UpdateScreen();
 }

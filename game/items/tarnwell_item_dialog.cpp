@@ -49,7 +49,9 @@ void TarnwellItemDialog::OpenLadder() {
 void TarnwellItemDialog::Animate(const AnimeParameterList& list) { StartRoutine(animeItem(list)); }
 
 engine::Routine TarnwellItemDialog::animeItem(AnimeParameterList list) {
-  co_await GameManager::Instance()->DoAnime(itemImage, std::move(list));
+  // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
+  engine::Routine anime = GameManager::Instance()->DoAnime(itemImage, std::move(list));
+  co_await std::move(anime);
   // DoAnime's end showed every control again; put the dialog back as it stands when open.
   GameManager::Instance()->ShowItemDialog(ItemType);
   UpdateScreen();

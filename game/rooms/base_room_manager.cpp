@@ -22,8 +22,10 @@ void BaseRoomManager::RemoveClickHandler(EventButton* button, EventButton::Click
 engine::Routine BaseRoomManager::DoAnimation(AnimeParameterList animeList) {
   OnAnimeStart();
   if (!animeList.empty()) {
-    co_await GameManager::Instance()->DoAnime(engine::Link<engine::Image>(ViewImage()),
-                                              std::move(animeList));
+    // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
+    engine::Routine anime =
+        GameManager::Instance()->DoAnime(engine::Link<engine::Image>(ViewImage()), std::move(animeList));
+    co_await std::move(anime);
   }
   OnAnimeEnd();
 }
