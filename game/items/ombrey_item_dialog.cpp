@@ -8,11 +8,13 @@ namespace escape {
 
 void OmbreyItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
-  if (engine::GameObject* ladder = ladderButton.Get()) ladder->SetActive(ItemType == ItemTypes::Item022);
+  if (engine::GameObject* ladder = ladderButton.Get())
+    ladder->SetActive(ItemType == ItemTypes::Item022);
 }
 
 void OmbreyItemDialog::OpenLadder() {
-  if (ApplyItemCombination(*this, {ItemTypes::None, "put", {ItemTypes::Item022}, ItemTypes::Item023})) {
+  if (ApplyItemCombination(*this,
+                           {ItemTypes::None, "put", {ItemTypes::Item022}, ItemTypes::Item023})) {
     UpdateScreen();
   }
 }

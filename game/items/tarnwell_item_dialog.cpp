@@ -21,27 +21,33 @@ void TarnwellItemDialog::UpdateScreen() {
 }
 
 void TarnwellItemDialog::CutEnvelop() {
-  if (ApplyItemCombination(*this, {ItemTypes::Item002, "sickle", {ItemTypes::Item001, ItemTypes::Item002},
+  if (ApplyItemCombination(*this, {ItemTypes::Item002,
+                                   "sickle",
+                                   {ItemTypes::Item001, ItemTypes::Item002},
                                    ItemTypes::Item003})) {
     Animate(cutAnimeList);
   }
 }
 
 void TarnwellItemDialog::UseSpring() {
-  if (ApplyItemCombination(*this, {ItemTypes::Item010, "switch", {ItemTypes::Item010, ItemTypes::Item011},
+  if (ApplyItemCombination(*this, {ItemTypes::Item010,
+                                   "switch",
+                                   {ItemTypes::Item010, ItemTypes::Item011},
                                    ItemTypes::Item012})) {
     Animate(openBoxAnimeList);
   }
 }
 
 void TarnwellItemDialog::FireMatch() {
-  if (ApplyItemCombination(*this, {ItemTypes::None, "fire", {ItemTypes::Item018}, ItemTypes::Item019})) {
+  if (ApplyItemCombination(*this,
+                           {ItemTypes::None, "fire", {ItemTypes::Item018}, ItemTypes::Item019})) {
     Animate(fireMatchAnimeList);
   }
 }
 
 void TarnwellItemDialog::OpenLadder() {
-  if (ApplyItemCombination(*this, {ItemTypes::None, "put", {ItemTypes::Item014}, ItemTypes::Item031})) {
+  if (ApplyItemCombination(*this,
+                           {ItemTypes::None, "put", {ItemTypes::Item014}, ItemTypes::Item031})) {
     UpdateScreen();
   }
 }

@@ -21,7 +21,9 @@ void GetAfterSortRoomManager::OnDisable() {
   RemoveClickHandler(getParam.GetButton.Get(), GetHandler(this));
 }
 
-void GetAfterSortRoomManager::GetItem(EventButton* eventButton) { ClickGetButton(getParam, eventButton); }
+void GetAfterSortRoomManager::GetItem(EventButton* eventButton) {
+  ClickGetButton(getParam, eventButton);
+}
 
 void GetAfterSortRoomManager::UpdateScreen() {
   DataManager* data = DataManager::Instance();

@@ -40,7 +40,9 @@ class LogicBaseButton : public engine::Component {
   // Position 0 without a redraw.
   void Start() override { currentIndex = 0; }
   // Whether currentIndex names an entry of an array of `size`.
-  bool InRange(size_t size) const { return currentIndex >= 0 && static_cast<size_t>(currentIndex) < size; }
+  bool InRange(size_t size) const {
+    return currentIndex >= 0 && static_cast<size_t>(currentIndex) < size;
+  }
 };
 
 }  // namespace escape

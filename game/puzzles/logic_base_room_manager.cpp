@@ -18,7 +18,8 @@ void LogicBaseRoomManager::OnEnable() {
 }
 
 void LogicBaseRoomManager::OnDisable() {
-  if (LogicCheckBaseButton* check = logicCheckButton.Get()) check->Corrected.Remove(CorrectHandler(this));
+  if (LogicCheckBaseButton* check = logicCheckButton.Get())
+    check->Corrected.Remove(CorrectHandler(this));
 }
 
 }  // namespace escape

@@ -35,7 +35,7 @@ class LogicCheckBaseButton : public engine::Component {
 
   // Subscribed by the puzzle's view while it is active; raised once per accepted answer.
   engine::CallbackList<> Corrected;
-  LogicFlags logicFlag = LogicFlags::LogicFlag001;  // the solve; also the key of the input wipe
+  LogicFlags logicFlag = LogicFlags::LogicFlag001;     // the solve; also the key of the input wipe
   std::vector<engine::Link<LogicBaseButton>> buttons;  // the dials, in answer order
   std::vector<int> answers;  // required position of each dial; extra entries are ignored
   std::string correctSound = "correct";

@@ -46,8 +46,8 @@ class MoveAfterOrderLogicRoomManager : public BaseRoomManager {
   LogicFlags logicFlag = LogicFlags::LogicFlag001;
   engine::SpriteRef defaultImage;
   std::vector<engine::Link<engine::Image>> circleImages;  // one per sequence place
-  engine::Color redCircleColor{0.85f, 0.2f, 0.2f, 1};    // a place not yet entered
-  engine::Color greenCircleColor{0.2f, 0.75f, 0.3f, 1};  // an entered place
+  engine::Color redCircleColor{0.85f, 0.2f, 0.2f, 1};     // a place not yet entered
+  engine::Color greenCircleColor{0.2f, 0.75f, 0.3f, 1};   // an entered place
   std::vector<engine::Link<OrderLogicButton>> orderButtons;
   engine::Link<EventButton> orderAnswerButton;  // optional
   std::vector<OrderButtonTypes> answers;        // the right sequence; its length is the length

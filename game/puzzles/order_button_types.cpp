@@ -3,7 +3,8 @@
 
 using escape::OrderButtonTypes;
 
-const std::vector<engine::EnumMember<OrderButtonTypes>>& engine::EnumInfo<OrderButtonTypes>::Members() {
+const std::vector<engine::EnumMember<OrderButtonTypes>>&
+engine::EnumInfo<OrderButtonTypes>::Members() {
   static const std::vector<EnumMember<OrderButtonTypes>> members = {
       {"None", OrderButtonTypes::None},
       {"OrderButton1", OrderButtonTypes::OrderButton1},

@@ -21,7 +21,8 @@ void RoomGetItemAfterLogicManager::OnEnable() {
 
 void RoomGetItemAfterLogicManager::OnDisable() {
   GetRoomManager::OnDisable();
-  if (LogicCheckBaseButton* check = logicCheckButton.Get()) check->Corrected.Remove(CorrectHandler(this));
+  if (LogicCheckBaseButton* check = logicCheckButton.Get())
+    check->Corrected.Remove(CorrectHandler(this));
 }
 
 void RoomGetItemAfterLogicManager::Correct() { UpdateScreen(); }

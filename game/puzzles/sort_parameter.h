@@ -21,9 +21,9 @@ struct SortParameter {
     t.Field("SortLogicFlag", &Self::SortLogicFlag).Required();
   }
 
-  engine::Link<EventButton> SortButton;       // the plate's hotspot; a plate without one is skipped
-  engine::Link<engine::Image> ItemImage;      // shows the item on the plate
-  std::vector<engine::SpriteRef> ItemSprites; // [k]: the picture when answers[k] lies here
+  engine::Link<EventButton> SortButton;   // the plate's hotspot; a plate without one is skipped
+  engine::Link<engine::Image> ItemImage;  // shows the item on the plate
+  std::vector<engine::SpriteRef> ItemSprites;  // [k]: the picture when answers[k] lies here
   LogicFlags SortLogicFlag = LogicFlags::LogicFlag001;
 };
 

@@ -17,12 +17,15 @@ EventButton::ClickHandler PlateHandler(SortRoomManager* self) {
   return EventButton::ClickHandler::Of<&SortRoomManager::OnSortClicked>(self);
 }
 ItemTypes ItemOn(LogicStatus plate) { return static_cast<ItemTypes>(static_cast<int32_t>(plate)); }
-LogicStatus PlateHolding(ItemTypes item) { return static_cast<LogicStatus>(static_cast<int32_t>(item)); }
+LogicStatus PlateHolding(ItemTypes item) {
+  return static_cast<LogicStatus>(static_cast<int32_t>(item));
+}
 }  // namespace
 
 void SortRoomManager::OnEnable() {
   BaseRoomManager::OnEnable();
-  for (const SortParameter& plate : sortParams) AddClickHandler(plate.SortButton.Get(), PlateHandler(this));
+  for (const SortParameter& plate : sortParams)
+    AddClickHandler(plate.SortButton.Get(), PlateHandler(this));
 }
 
 void SortRoomManager::OnDisable() {
@@ -33,7 +36,8 @@ void SortRoomManager::OnDisable() {
 
 void SortRoomManager::OnSortClicked(EventButton* eventButton) {
   for (const SortParameter& plate : sortParams) {
-    if (eventButton && plate.SortButton.Get() == eventButton) OnPlateClicked(plate.SortLogicFlag, eventButton);
+    if (eventButton && plate.SortButton.Get() == eventButton)
+      OnPlateClicked(plate.SortLogicFlag, eventButton);
   }
 }
 

@@ -14,7 +14,9 @@ void AnimeAfterTapRoomManager::OnEnable() {
   AddClickHandler(animeButton.Get(), TapHandler(this));
 }
 
-void AnimeAfterTapRoomManager::OnDisable() { RemoveClickHandler(animeButton.Get(), TapHandler(this)); }
+void AnimeAfterTapRoomManager::OnDisable() {
+  RemoveClickHandler(animeButton.Get(), TapHandler(this));
+}
 
 void AnimeAfterTapRoomManager::TapAnime(EventButton* eventButton) {
   PlayHotspotSound(eventButton);

@@ -23,8 +23,8 @@ engine::Routine BaseRoomManager::DoAnimation(AnimeParameterList animeList) {
   OnAnimeStart();
   if (!animeList.empty()) {
     // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
-    engine::Routine anime =
-        GameManager::Instance()->DoAnime(engine::Link<engine::Image>(ViewImage()), std::move(animeList));
+    engine::Routine anime = GameManager::Instance()->DoAnime(
+        engine::Link<engine::Image>(ViewImage()), std::move(animeList));
     co_await std::move(anime);
   }
   OnAnimeEnd();
@@ -70,7 +70,8 @@ bool BaseRoomManager::UsedItem(const UseParameter& param) {
 
 bool BaseRoomManager::WasItemUsed(const UseParameter& param) const {
   DataManager* data = DataManager::Instance();
-  if (param.UsedFlag == LogicFlags::None) return data->getItemStatus(param.ItemType) == ItemStatus::Used;
+  if (param.UsedFlag == LogicFlags::None)
+    return data->getItemStatus(param.ItemType) == ItemStatus::Used;
   return data->GetFlagStatus(param.UsedFlag) == LogicStatus::Clear;
 }
 

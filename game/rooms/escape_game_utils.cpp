@@ -6,7 +6,8 @@
 
 namespace escape {
 
-AnimeParameterList EscapeGameUtils::CreateAnimeParam(const std::vector<engine::SpriteRef>& sprites) {
+AnimeParameterList EscapeGameUtils::CreateAnimeParam(
+    const std::vector<engine::SpriteRef>& sprites) {
   return CreateAnimeParam(sprites, std::vector<float>(sprites.size(), ANIME_FRAME_TIME));
 }
 
@@ -14,7 +15,8 @@ AnimeParameterList EscapeGameUtils::CreateAnimeParam(const std::vector<engine::S
                                                      const std::vector<float>& times) {
   if (times.size() < sprites.size()) {
     throw std::invalid_argument("CreateAnimeParam: " + std::to_string(sprites.size()) +
-                                " pictures but only " + std::to_string(times.size()) + " durations");
+                                " pictures but only " + std::to_string(times.size()) +
+                                " durations");
   }
   AnimeParameterList list;
   list.reserve(sprites.size());

@@ -21,10 +21,10 @@ class GetAfterOpenRoomManager : public GetRoomManager {
     t.Field("isOpen", &Self::isOpen);
   }
 
-  engine::SpriteRef defaultSprite;     // the closed place
+  engine::SpriteRef defaultSprite;  // the closed place
   engine::Link<EventButton> openButton;
   AnimeParameterList openAnimeParam;
-  bool isOpen = false;                 // run-time state: false on every activation
+  bool isOpen = false;  // run-time state: false on every activation
 
   void UpdateScreen() override;
   // openButton's handler: its sound, isOpen = true, the opening animation, then a redraw.

@@ -20,9 +20,13 @@ void GetAfterUseRoomManager::OnDisable() {
   RemoveClickHandler(useParam.UseButton.Get(), Handler::Of<&GetAfterUseRoomManager::UseItem>(this));
 }
 
-void GetAfterUseRoomManager::GetItem(EventButton* eventButton) { ClickGetButton(getParam, eventButton); }
+void GetAfterUseRoomManager::GetItem(EventButton* eventButton) {
+  ClickGetButton(getParam, eventButton);
+}
 
-void GetAfterUseRoomManager::UseItem(EventButton* eventButton) { ClickUseButton(useParam, eventButton); }
+void GetAfterUseRoomManager::UseItem(EventButton* eventButton) {
+  ClickUseButton(useParam, eventButton);
+}
 
 void GetAfterUseRoomManager::UpdateScreen() {
   const bool got = DataManager::Instance()->GotItem(getParam.ItemType);

@@ -7,7 +7,8 @@ namespace escape {
 
 void GetRoomManager::OnEnable() {
   BaseRoomManager::OnEnable();
-  AddClickHandler(getParam.GetButton.Get(), EventButton::ClickHandler::Of<&GetRoomManager::GetItem>(this));
+  AddClickHandler(getParam.GetButton.Get(),
+                  EventButton::ClickHandler::Of<&GetRoomManager::GetItem>(this));
 }
 
 void GetRoomManager::OnDisable() {

@@ -12,7 +12,8 @@ void ItemUsedButton::OnClicked() {
   if (item == ItemTypes::None || items->GetSelectedItem() != item) return;
   if (!clickSound.empty()) SoundManager::Play(clickSound);
   if (removeItem) items->RemoveItem(item);
-  if (usedFlag != LogicFlags::None) DataManager::Instance()->SaveFlagStatus(usedFlag, LogicStatus::Clear);
+  if (usedFlag != LogicFlags::None)
+    DataManager::Instance()->SaveFlagStatus(usedFlag, LogicStatus::Clear);
   Clicked.Raise();
 }
 

@@ -16,7 +16,9 @@ void MoveAfterAnimeRoomManager::OnEnable() {
   UpdateScreen();
 }
 
-void MoveAfterAnimeRoomManager::OnDisable() { RemoveClickHandler(moveButton.Get(), MoveHandler(this)); }
+void MoveAfterAnimeRoomManager::OnDisable() {
+  RemoveClickHandler(moveButton.Get(), MoveHandler(this));
+}
 
 void MoveAfterAnimeRoomManager::Move(EventButton* eventButton) {
   PlayHotspotSound(eventButton);

@@ -20,9 +20,13 @@ void UseAfterGetManager::OnDisable() {
   RemoveClickHandler(useParam.UseButton.Get(), Handler::Of<&UseAfterGetManager::UseItem>(this));
 }
 
-void UseAfterGetManager::GetItem(EventButton* eventButton) { ClickGetButton(getParam, eventButton); }
+void UseAfterGetManager::GetItem(EventButton* eventButton) {
+  ClickGetButton(getParam, eventButton);
+}
 
-void UseAfterGetManager::UseItem(EventButton* eventButton) { ClickUseButton(useParam, eventButton); }
+void UseAfterGetManager::UseItem(EventButton* eventButton) {
+  ClickUseButton(useParam, eventButton);
+}
 
 void UseAfterGetManager::UpdateScreen() {
   const bool got = DataManager::Instance()->GotItem(getParam.ItemType);

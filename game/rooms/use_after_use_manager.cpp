@@ -18,9 +18,13 @@ void UseAfterUseManager::OnDisable() {
   RemoveClickHandler(useParam2.UseButton.Get(), Handler::Of<&UseAfterUseManager::UseItem2>(this));
 }
 
-void UseAfterUseManager::UseItem1(EventButton* eventButton) { ClickUseButton(useParam1, eventButton); }
+void UseAfterUseManager::UseItem1(EventButton* eventButton) {
+  ClickUseButton(useParam1, eventButton);
+}
 
-void UseAfterUseManager::UseItem2(EventButton* eventButton) { ClickUseButton(useParam2, eventButton); }
+void UseAfterUseManager::UseItem2(EventButton* eventButton) {
+  ClickUseButton(useParam2, eventButton);
+}
 
 void UseAfterUseManager::UpdateScreen() {
   const bool used1 = WasItemUsed(useParam1);

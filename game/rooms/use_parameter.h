@@ -24,14 +24,14 @@ struct UseParameter {
     t.Field("AnimeParamList", &Self::AnimeParamList);
   }
 
-  ItemTypes ItemType = ItemTypes::Item001;        // the item that must be selected
-  engine::SpriteRef BeforeSprite;                 // before the use
-  engine::SpriteRef AfterSprite;                  // after the use
-  engine::Link<EventButton> UseButton;            // optional: tapped with the item selected
-  bool RemoveItem = true;                         // the item is used up
-  LogicFlags UsedFlag = LogicFlags::None;         // set Clear by the use; None = no flag
-  ItemTypes ItemGotAfterUsed = ItemTypes::None;   // given by the use; None = nothing
-  AnimeParameterList AnimeParamList;              // played after the use
+  ItemTypes ItemType = ItemTypes::Item001;       // the item that must be selected
+  engine::SpriteRef BeforeSprite;                // before the use
+  engine::SpriteRef AfterSprite;                 // after the use
+  engine::Link<EventButton> UseButton;           // optional: tapped with the item selected
+  bool RemoveItem = true;                        // the item is used up
+  LogicFlags UsedFlag = LogicFlags::None;        // set Clear by the use; None = no flag
+  ItemTypes ItemGotAfterUsed = ItemTypes::None;  // given by the use; None = nothing
+  AnimeParameterList AnimeParamList;             // played after the use
 };
 
 }  // namespace escape

@@ -7,7 +7,8 @@ namespace escape {
 
 void UseRoomManager::OnEnable() {
   BaseRoomManager::OnEnable();
-  AddClickHandler(useParam.UseButton.Get(), EventButton::ClickHandler::Of<&UseRoomManager::UseItem>(this));
+  AddClickHandler(useParam.UseButton.Get(),
+                  EventButton::ClickHandler::Of<&UseRoomManager::UseItem>(this));
 }
 
 void UseRoomManager::OnDisable() {

@@ -1,8 +1,8 @@
 // Item combinations inside the stage item dialogs: hotspots by item, the five operations, and the
 // dialog coming back open on the new item after the animation.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
 #include "game/items/item_dialog.h"
@@ -23,21 +23,26 @@ namespace {
 std::string Hotspot(const std::string& name, const std::string& call, int x) {
   return R"({"name": ")" + name + R"(", "rect": {"pos": [)" + std::to_string(x) +
          R"(, 150], "size": [90, 90]}, "components": [{"type": "Image"},
-      {"type": "Button", "onClick": [{"target": "..", "call": ")" + call + R"("}]}]})";
+      {"type": "Button", "onClick": [{"target": "..", "call": ")" +
+         call + R"("}]}]})";
 }
 
-const std::string kTarnwell = R"({"components": [{"type": "TarnwellItemDialog", "itemImage": "./Picture",
+const std::string kTarnwell =
+    R"({"components": [{"type": "TarnwellItemDialog", "itemImage": "./Picture",
     "scissorsButton": "./Scissors", "springButton": "./Spring", "matchButton": "./Match", "ladderButton": "./Ladder",
     "cutAnimeList": [{"AnimeSprite": "cut_1", "Sound": "paper", "Duration": 0.4}, {"AnimeSprite": "cut_2", "Duration": 0.4}],
     "openBoxAnimeList": [{"AnimeSprite": "box_1", "Duration": 0.4}],
     "fireMatchAnimeList": []}],
-  "children": [)" + Hotspot("Scissors", "TarnwellItemDialog.CutEnvelop", -150) + "," +
-                              Hotspot("Spring", "TarnwellItemDialog.UseSpring", -50) + "," +
-                              Hotspot("Match", "TarnwellItemDialog.FireMatch", 50) + "," +
-                              Hotspot("Ladder", "TarnwellItemDialog.OpenLadder", 150) + "]}";
+  "children": [)" +
+    Hotspot("Scissors", "TarnwellItemDialog.CutEnvelop", -150) + "," +
+    Hotspot("Spring", "TarnwellItemDialog.UseSpring", -50) + "," +
+    Hotspot("Match", "TarnwellItemDialog.FireMatch", 50) + "," +
+    Hotspot("Ladder", "TarnwellItemDialog.OpenLadder", 150) + "]}";
 
-const std::string kOmbrey = R"({"components": [{"type": "OmbreyItemDialog", "itemImage": "./Picture",
-    "ladderButton": "./Ladder"}], "children": [)" + Hotspot("Ladder", "OmbreyItemDialog.OpenLadder", 150) + "]}";
+const std::string kOmbrey =
+    R"({"components": [{"type": "OmbreyItemDialog", "itemImage": "./Picture",
+    "ladderButton": "./Ladder"}], "children": [)" +
+    Hotspot("Ladder", "OmbreyItemDialog.OpenLadder", 150) + "]}";
 
 constexpr const char* kDialog = "Game/Screen/ItemDialog";
 
@@ -49,7 +54,9 @@ class StageItemDialogTest : public ::testing::Test {
     fx.Select(*bar.begin());
     fx.Select(*bar.begin());
   }
-  bool TapDialog(const std::string& hotspot) { return fx.Tap(std::string(kDialog) + "/" + hotspot); }
+  bool TapDialog(const std::string& hotspot) {
+    return fx.Tap(std::string(kDialog) + "/" + hotspot);
+  }
   bool Shown(const std::string& hotspot) {
     return fx.Find(std::string(kDialog) + "/" + hotspot)->ActiveInHierarchy();
   }
@@ -67,8 +74,10 @@ class StageItemDialogTest : public ::testing::Test {
   // No slot Zoomed; only `stillSelected` (a selected item the combination did not use) Selected.
   void ExpectSelection(ItemTypes stillSelected) {
     for (const auto& slot : fx.Items().itemButtons) {
-      const bool selected = stillSelected != ItemTypes::None && slot->GetItemType() == stillSelected;
-      EXPECT_EQ(slot->GetStatus(), selected ? ItemButton::ButtonStatus::Selected : ItemButton::ButtonStatus::None);
+      const bool selected =
+          stillSelected != ItemTypes::None && slot->GetItemType() == stillSelected;
+      EXPECT_EQ(slot->GetStatus(),
+                selected ? ItemButton::ButtonStatus::Selected : ItemButton::ButtonStatus::None);
     }
   }
   RoomFixture fx;
@@ -90,18 +99,17 @@ TEST_P(TarnwellHotspots, EachHotspotShowsExactlyWithItsItem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tarnwell, TarnwellHotspots,
-                         ::testing::Values(Shows{ItemTypes::Item001, "Scissors"},
-                                           Shows{ItemTypes::Item011, "Spring"},
-                                           Shows{ItemTypes::Item018, "Match"},
-                                           Shows{ItemTypes::Item014, "Ladder"},
-                                           Shows{ItemTypes::Item002, ""}, Shows{ItemTypes::Item031, ""}),
-                         [](const auto& info) { return engine::EnumName(info.param.item); });
+INSTANTIATE_TEST_SUITE_P(
+    Tarnwell, TarnwellHotspots,
+    ::testing::Values(Shows{ItemTypes::Item001, "Scissors"}, Shows{ItemTypes::Item011, "Spring"},
+                      Shows{ItemTypes::Item018, "Match"}, Shows{ItemTypes::Item014, "Ladder"},
+                      Shows{ItemTypes::Item002, ""}, Shows{ItemTypes::Item031, ""}),
+    [](const auto& info) { return engine::EnumName(info.param.item); });
 
 // One combination: the zoomed item, what else is in the bar, what is selected, and the result.
 struct Combination {
   std::string name;
-  std::string dialog;  // kTarnwell or kOmbrey
+  std::string dialog;          // kTarnwell or kOmbrey
   std::vector<ItemTypes> bar;  // the first is zoomed
   ItemTypes selected;          // None: nothing selected
   std::string hotspot;
@@ -114,7 +122,8 @@ struct Combination {
 
 void PrintTo(const Combination& c, std::ostream* os) { *os << c.name; }
 
-class Combinations : public StageItemDialogTest, public ::testing::WithParamInterface<Combination> {};
+class Combinations : public StageItemDialogTest,
+                     public ::testing::WithParamInterface<Combination> {};
 
 TEST_P(Combinations, RightTapSavesBeforeAnimatingAndEndsWithTheDialogOpenOnTheNewItem) {
   const Combination& c = GetParam();
@@ -160,29 +169,77 @@ TEST_P(Combinations, RightTapSavesBeforeAnimatingAndEndsWithTheDialogOpenOnTheNe
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, Combinations,
-    ::testing::Values(
-        // Item001 in slot 0, another item in slot 1, Item002 in slot 2: the envelope's slot is
-        // the lowest one free after the two removals.
-        Combination{"CutEnvelop", kTarnwell, {ItemTypes::Item001, ItemTypes::Item040, ItemTypes::Item002},
-                    ItemTypes::Item002, "Scissors", "sickle", {ItemTypes::Item001, ItemTypes::Item002},
-                    ItemTypes::Item003, 0, 0.8},
-        Combination{"UseSpring", kTarnwell, {ItemTypes::Item011, ItemTypes::Item010}, ItemTypes::Item010, "Spring",
-                    "switch", {ItemTypes::Item010, ItemTypes::Item011}, ItemTypes::Item012, 0, 0.4},
-        Combination{"FireMatchWithEmptyFrames", kTarnwell, {ItemTypes::Item018, ItemTypes::Item040},
-                    ItemTypes::None, "Match", "fire", {ItemTypes::Item018}, ItemTypes::Item019, 0, 0},
-        Combination{"FireMatchWithAnotherItemSelected", kTarnwell, {ItemTypes::Item018, ItemTypes::Item040},
-                    ItemTypes::Item040, "Match", "fire", {ItemTypes::Item018}, ItemTypes::Item019, 0, 0},
-        Combination{"TarnwellOpenLadder", kTarnwell, {ItemTypes::Item014}, ItemTypes::None, "Ladder", "put",
-                    {ItemTypes::Item014}, ItemTypes::Item031, 0, 0},
-        Combination{"OmbreyOpenLadder", kOmbrey, {ItemTypes::Item022}, ItemTypes::None, "Ladder", "put",
-                    {ItemTypes::Item022}, ItemTypes::Item023, 0, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Operations, Combinations,
+                         ::testing::Values(
+                             // Item001 in slot 0, another item in slot 1, Item002 in slot 2: the
+                             // envelope's slot is the lowest one free after the two removals.
+                             Combination{
+                                 "CutEnvelop",
+                                 kTarnwell,
+                                 {ItemTypes::Item001, ItemTypes::Item040, ItemTypes::Item002},
+                                 ItemTypes::Item002,
+                                 "Scissors",
+                                 "sickle",
+                                 {ItemTypes::Item001, ItemTypes::Item002},
+                                 ItemTypes::Item003,
+                                 0,
+                                 0.8},
+                             Combination{"UseSpring",
+                                         kTarnwell,
+                                         {ItemTypes::Item011, ItemTypes::Item010},
+                                         ItemTypes::Item010,
+                                         "Spring",
+                                         "switch",
+                                         {ItemTypes::Item010, ItemTypes::Item011},
+                                         ItemTypes::Item012,
+                                         0,
+                                         0.4},
+                             Combination{"FireMatchWithEmptyFrames",
+                                         kTarnwell,
+                                         {ItemTypes::Item018, ItemTypes::Item040},
+                                         ItemTypes::None,
+                                         "Match",
+                                         "fire",
+                                         {ItemTypes::Item018},
+                                         ItemTypes::Item019,
+                                         0,
+                                         0},
+                             Combination{"FireMatchWithAnotherItemSelected",
+                                         kTarnwell,
+                                         {ItemTypes::Item018, ItemTypes::Item040},
+                                         ItemTypes::Item040,
+                                         "Match",
+                                         "fire",
+                                         {ItemTypes::Item018},
+                                         ItemTypes::Item019,
+                                         0,
+                                         0},
+                             Combination{"TarnwellOpenLadder",
+                                         kTarnwell,
+                                         {ItemTypes::Item014},
+                                         ItemTypes::None,
+                                         "Ladder",
+                                         "put",
+                                         {ItemTypes::Item014},
+                                         ItemTypes::Item031,
+                                         0,
+                                         0},
+                             Combination{"OmbreyOpenLadder",
+                                         kOmbrey,
+                                         {ItemTypes::Item022},
+                                         ItemTypes::None,
+                                         "Ladder",
+                                         "put",
+                                         {ItemTypes::Item022},
+                                         ItemTypes::Item023,
+                                         0,
+                                         0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(StageItemDialogTest, CombinationsNeedingASelectionDoNothingWithoutTheRightOne) {
   fx.OpenWithItemDialog(kTarnwell);
-  Zoom({ItemTypes::Item001, ItemTypes::Item002, ItemTypes::Item040, ItemTypes::Item011, ItemTypes::Item010});
+  Zoom({ItemTypes::Item001, ItemTypes::Item002, ItemTypes::Item040, ItemTypes::Item011,
+        ItemTypes::Item010});
   for (ItemTypes selected : {ItemTypes::None, ItemTypes::Item040, ItemTypes::Item011}) {
     if (selected != ItemTypes::None) fx.Select(selected);
     SaveRecorder writes;
@@ -207,7 +264,9 @@ TEST_F(StageItemDialogTest, TheCutPlaysItsFramesOnTheDialogPictureThenShowsTheEn
   Zoom({ItemTypes::Item001, ItemTypes::Item002});
   fx.Select(ItemTypes::Item002);
   ASSERT_TRUE(TapDialog("Scissors"));
-  auto picture = [&] { return fx.Find(std::string(kDialog) + "/Picture")->GetComponent<engine::Image>()->sprite.name; };
+  auto picture = [&] {
+    return fx.Find(std::string(kDialog) + "/Picture")->GetComponent<engine::Image>()->sprite.name;
+  };
   EXPECT_EQ(picture(), "cut_1");
   EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"sickle", "paper"}));
   fx.Seconds(0.4 + 2 * kFrame);

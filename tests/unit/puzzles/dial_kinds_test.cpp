@@ -1,10 +1,10 @@
 // The six dial kinds: positions wrap, each tap sounds and redraws what its kind changes.
 #include "game/puzzles/dial_kinds.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/text_label.h"
 #include "tests/unit/rooms/room_fixture.h"
@@ -36,10 +36,15 @@ std::vector<Kind> Kinds() {
          return Num(c.r) + Num(c.g) + Num(c.b);
        },
        {"100", "010", "001"}},
-      {"Image", R"({"type": "ImageLogicButton", "buttonImage": ".", "sprites": ["moon", "sun", "star"]})",
-       [](RoomFixture& fx) { return fx.SpriteOf("01/D"); }, {"moon", "sun", "star"}},
-      {"Letter", R"({"type": "LetterLogicButton", "letterText": "./Label", "letters": ["A", "B", "C"]})",
-       [](RoomFixture& fx) { return fx.View("01/D/Label")->GetComponent<engine::TextLabel>()->text; },
+      {"Image",
+       R"({"type": "ImageLogicButton", "buttonImage": ".", "sprites": ["moon", "sun", "star"]})",
+       [](RoomFixture& fx) { return fx.SpriteOf("01/D"); },
+       {"moon", "sun", "star"}},
+      {"Letter",
+       R"({"type": "LetterLogicButton", "letterText": "./Label", "letters": ["A", "B", "C"]})",
+       [](RoomFixture& fx) {
+         return fx.View("01/D/Label")->GetComponent<engine::TextLabel>()->text;
+       },
        {"A", "B", "C"}},
       {"Move",
        R"({"type": "MoveLogicButton", "targetTransform": "./Knob", "movePositions": [[0, 0, 0], [10, 20, 5], [-30, 0, 0]]})",
@@ -48,9 +53,12 @@ std::vector<Kind> Kinds() {
          return Num(p.x) + "," + Num(p.y);
        },
        {"0,0", "10,20", "-30,0"}},
-      {"Round", R"({"type": "RoundLogicButton", "targetTransform": "./Knob", "degrees": [[0, 0, 0], [0, 0, 90], [0, 0, 180]]})",
-       [](RoomFixture& fx) { return Num(fx.View("01/D/Knob")->Rect().rotation.z); }, {"0", "90", "180"}},
-      {"Scale", R"({"type": "ScaleLogicButton", "targetTransform": "./Knob", "scales": [[1, 1, 1], [2, 2, 1], [1, 3, 1]]})",
+      {"Round",
+       R"({"type": "RoundLogicButton", "targetTransform": "./Knob", "degrees": [[0, 0, 0], [0, 0, 90], [0, 0, 180]]})",
+       [](RoomFixture& fx) { return Num(fx.View("01/D/Knob")->Rect().rotation.z); },
+       {"0", "90", "180"}},
+      {"Scale",
+       R"({"type": "ScaleLogicButton", "targetTransform": "./Knob", "scales": [[1, 1, 1], [2, 2, 1], [1, 3, 1]]})",
        [](RoomFixture& fx) {
          engine::Vec2 s = fx.View("01/D/Knob")->Rect().scale;
          return Num(s.x) + "," + Num(s.y);
@@ -99,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DialKinds, ::testing::ValuesIn(Kinds()),
 
 TEST(DialTest, OnePositionStaysAtZeroButStillSoundsAndRedraws) {
   RoomFixture fx;
-  fx.OpenViews(DialView(R"({"type": "ImageLogicButton", "buttonImage": ".", "sprites": ["only"], "clickSound": "tick"})"));
+  fx.OpenViews(DialView(
+      R"({"type": "ImageLogicButton", "buttonImage": ".", "sprites": ["only"], "clickSound": "tick"})"));
   auto* dial = Dial(fx)->GetComponent<escape::LogicBaseButton>();
   Dial(fx)->GetComponent<engine::Image>()->sprite = {"scribbled"};
   ASSERT_TRUE(fx.TapView("01/D"));
@@ -119,12 +128,14 @@ TEST(DialTest, AnEmptyArrayWrapsToZeroAndDrawsNothing) {
 
 TEST(DialTest, RoundSetsTheRotationOnTheCanvasUnderARotatedParent) {
   RoomFixture fx;
-  fx.OpenViews(R"([{"name": "01", "children": [{"name": "Face", "rect": {"rotation": [0, 0, 30]}, "children": [
+  fx.OpenViews(
+      R"([{"name": "01", "children": [{"name": "Face", "rect": {"rotation": [0, 0, 30]}, "children": [
       {"template": "Dial", "name": "D", "components": [
         {"type": "Button", "onClick": ["RoundLogicButton.OnClicked"]},
         {"type": "RoundLogicButton", "targetTransform": ".", "degrees": [[0, 0, 0], [0, 0, 90]]}]}]}]}])");
   ASSERT_TRUE(fx.TapView("01/Face/D"));
-  EXPECT_FLOAT_EQ(fx.View("01/Face/D")->Rect().rotation.z, 60.0f) << "30 from the parent, 60 of its own";
+  EXPECT_FLOAT_EQ(fx.View("01/Face/D")->Rect().rotation.z, 60.0f)
+      << "30 from the parent, 60 of its own";
 }
 
 }  // namespace

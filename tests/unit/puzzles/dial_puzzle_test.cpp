@@ -29,7 +29,8 @@ std::string Inputs(const std::string& checkExtra = "") {
       {"template": "Dial", "name": "Check", "rect": {"pos": [150, 0]}, "components": [
         {"type": "Button", "onClick": ["LogicCheckBaseButton.OnClicked"]},
         {"type": "LogicCheckBaseButton", "logicFlag": "LogicFlag010", "buttons": ["../D1", "../D2"],
-         "answers": [2, 1, 7])" + checkExtra + R"(}]}]})";
+         "answers": [2, 1, 7])" +
+         checkExtra + R"(}]}]})";
 }
 
 std::string SafeView(const std::string& checkExtra = "") {
@@ -38,7 +39,8 @@ std::string SafeView(const std::string& checkExtra = "") {
       {"type": "RoomGetItemAfterLogicManager", "logicCheckButton": "./Inputs/Check", "flagType": "LogicFlag010",
        "beforeImage": "safe_locked", "inputUI": "./Inputs",
        "getParam": {"ItemType": "Item012", "BeforeSprite": "safe_full", "AfterSprite": "safe_empty", "GetButton": "./Get"}}],
-     "children": [)" + Inputs(checkExtra) + R"(,
+     "children": [)" +
+         Inputs(checkExtra) + R"(,
        {"template": "Hotspot", "name": "Get", "rect": {"pos": [0, 250]}}]},
     {"name": "02", "components": [{"type": "Room", "leftRoom": "Game/Screen/Play/Views/01"}]}])";
 }
@@ -106,7 +108,8 @@ struct Prerequisite {
 
 void PrintTo(const Prerequisite& p, std::ostream* os) { *os << p.name; }
 
-class DialPrerequisites : public DialPuzzleTest, public ::testing::WithParamInterface<Prerequisite> {};
+class DialPrerequisites : public DialPuzzleTest,
+                          public ::testing::WithParamInterface<Prerequisite> {};
 
 TEST_P(DialPrerequisites, RightPositionsCountOnlyWithEveryPrerequisiteMet) {
   const Prerequisite& p = GetParam();
@@ -130,10 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
         Prerequisite{"ItemUsed", R"(, "needUsedItems": ["Item020"])", {"item"}, true},
         Prerequisite{"FlagNotClear", R"(, "needClearLogics": ["LogicFlag020"])", {}, false},
         Prerequisite{"FlagClear", R"(, "needClearLogics": ["LogicFlag020"])", {"flag"}, true},
-        Prerequisite{"OneOfTwoMet", R"(, "needUsedItems": ["Item020"], "needClearLogics": ["LogicFlag020"])",
-                     {"flag"}, false},
-        Prerequisite{"BothMet", R"(, "needUsedItems": ["Item020"], "needClearLogics": ["LogicFlag020"])",
-                     {"item", "flag"}, true}),
+        Prerequisite{"OneOfTwoMet",
+                     R"(, "needUsedItems": ["Item020"], "needClearLogics": ["LogicFlag020"])",
+                     {"flag"},
+                     false},
+        Prerequisite{"BothMet",
+                     R"(, "needUsedItems": ["Item020"], "needClearLogics": ["LogicFlag020"])",
+                     {"item", "flag"},
+                     true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DialPuzzleTest, EachSubscribedViewIsToldOncePerAcceptedAnswerAndOnlyWhileActive) {
@@ -144,7 +151,8 @@ TEST_F(DialPuzzleTest, EachSubscribedViewIsToldOncePerAcceptedAnswerAndOnlyWhile
     const engine::LifeToken& Life() const { return life; }
     void Correct() { ++calls; }
   } other;
-  Check()->Corrected.Add(escape::LogicCheckBaseButton::CorrectHandler::Of<&Counter::Correct>(&other));
+  Check()->Corrected.Add(
+      escape::LogicCheckBaseButton::CorrectHandler::Of<&Counter::Correct>(&other));
   EXPECT_EQ(Check()->Corrected.Count(), 2u);
   Enter(2, 1);
   Check()->OnClicked();
@@ -197,7 +205,8 @@ std::string HatchView(const std::string& anime) {
       {"type": "MoveAfterLogicRoomManager", "logicCheckButton": "./Inputs/Check", "logicSprite": "hatch_dials",
        "inputUI": "./Inputs", "destinationRoom": "Game/Screen/Play/Views/02", "animeParam": )" +
          anime + R"(}],
-     "children": [)" + Inputs() + R"(]},
+     "children": [)" +
+         Inputs() + R"(]},
     {"name": "02", "components": [{"type": "Room", "leftRoom": "Game/Screen/Play/Views/01"}]}])";
 }
 
@@ -227,7 +236,8 @@ TEST_F(DialPuzzleTest, MoveAfterLogicWithoutFramesMovesRightAfterTheAnswer) {
 TEST_F(DialPuzzleTest, AViewWithoutACheckButtonNeitherWipesNorSubscribes) {
   fx.OpenViews(R"([{"name": "01", "components": [
       {"type": "MoveAfterLogicRoomManager", "logicSprite": "plain", "destinationRoom": "Game/Screen/Play/Views/02"}],
-     "children": [)" + Inputs() + R"(]}, {"name": "02"}])");
+     "children": [)" +
+               Inputs() + R"(]}, {"name": "02"}])");
   EXPECT_EQ(Check()->Corrected.Count(), 0u);
   EXPECT_TRUE(fx.Data().NeedReset(LogicFlags::LogicFlag010));
   EXPECT_EQ(fx.SpriteOf("01"), "plain");

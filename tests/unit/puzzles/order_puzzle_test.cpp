@@ -1,9 +1,8 @@
 // The order puzzle: presses fill the circles, the answer button checks, a fifth press starts over.
-#include "game/puzzles/move_after_order_logic_room_manager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/puzzles/move_after_order_logic_room_manager.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 
@@ -21,15 +20,17 @@ namespace {
 std::string BellsView(const std::string& extra = "") {
   std::string bells;
   for (int i = 1; i <= 3; ++i) {
-    bells += R"({"template": "Dial", "name": "Bell)" + std::to_string(i) + R"(", "rect": {"pos": [)" +
-             std::to_string(-300 + 150 * i) + R"(, 0]}, "components": [
+    bells += R"({"template": "Dial", "name": "Bell)" + std::to_string(i) +
+             R"(", "rect": {"pos": [)" + std::to_string(-300 + 150 * i) + R"(, 0]}, "components": [
         {"type": "Button", "onClick": ["OrderLogicButton.OnClicked"]},
-        {"type": "OrderLogicButton", "buttonType": "OrderButton)" + std::to_string(i) + R"("}]},)";
+        {"type": "OrderLogicButton", "buttonType": "OrderButton)" +
+             std::to_string(i) + R"("}]},)";
   }
   std::string circles;
   for (int i = 0; i < 4; ++i) {
-    circles += std::string(i ? "," : "") + R"({"template": "Sprite", "name": "C)" + std::to_string(i) +
-               R"(", "rect": {"pos": [)" + std::to_string(-150 + 100 * i) + R"(, -200], "size": [40, 40]}})";
+    circles += std::string(i ? "," : "") + R"({"template": "Sprite", "name": "C)" +
+               std::to_string(i) + R"(", "rect": {"pos": [)" + std::to_string(-150 + 100 * i) +
+               R"(, -200], "size": [40, 40]}})";
   }
   return R"([{"name": "01", "components": [
       {"type": "Room", "rightRoom": "Game/Screen/Play/Views/02"},
@@ -42,7 +43,8 @@ std::string BellsView(const std::string& extra = "") {
        "correctAnimeParam": [{"AnimeSprite": "belfry_open", "Duration": 0.5}],
        "inputUI": "./Inputs", "destinationRoom": "Game/Screen/Play/Views/02")" +
          extra + R"(}],
-     "children": [{"name": "Inputs", "rect": {"size": [720, 800]}, "children": [)" + bells + circles + R"(,
+     "children": [{"name": "Inputs", "rect": {"size": [720, 800]}, "children": [)" +
+         bells + circles + R"(,
        {"template": "Hotspot", "name": "Ring", "rect": {"pos": [0, 250]},
         "components": [{"type": "EventButton", "clickSound": "chime"}]}]}]},
     {"name": "02", "components": [{"type": "Room", "leftRoom": "Game/Screen/Play/Views/01"}]}])";
@@ -57,7 +59,8 @@ class OrderPuzzleTest : public ::testing::Test {
   std::string Circles() {
     std::string out;
     for (int i = 0; i < 4; ++i) {
-      engine::Color c = fx.View("01/Inputs/C" + std::to_string(i))->GetComponent<engine::Image>()->color;
+      engine::Color c =
+          fx.View("01/Inputs/C" + std::to_string(i))->GetComponent<engine::Image>()->color;
       out += c.g > 0.5f ? "g" : "r";
     }
     return out;
@@ -82,7 +85,8 @@ TEST_F(OrderPuzzleTest, PressesTurnCirclesGreenAndAFifthPressStartsANewSequence)
   Press({2});
   EXPECT_EQ(Circles(), "grrr");
   EXPECT_EQ(Puzzle()->index, 1);
-  EXPECT_EQ(Puzzle()->inputs[0], OrderButtonTypes::OrderButton2) << "the fifth press is the new first";
+  EXPECT_EQ(Puzzle()->inputs[0], OrderButtonTypes::OrderButton2)
+      << "the fifth press is the new first";
   EXPECT_EQ(Puzzle()->inputs[1], OrderButtonTypes::None);
 }
 
@@ -92,7 +96,8 @@ TEST_F(OrderPuzzleTest, AShortEntryIsWrongAndClearsEveryCircle) {
   fx.TakePlayed();
   SaveRecorder writes;
   ASSERT_TRUE(fx.TapView("01/Inputs/Ring"));
-  EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"incorrect"})) << "not the answer button's own sound";
+  EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"incorrect"}))
+      << "not the answer button's own sound";
   EXPECT_EQ(Circles(), "rrrr");
   EXPECT_EQ(Puzzle()->index, 0);
   EXPECT_TRUE(writes.Writes().empty());
@@ -154,7 +159,7 @@ TEST_F(OrderPuzzleTest, UnspelledPlacesArePaddedAndAStalePlaceCannotPassTheCheck
   EXPECT_EQ(Puzzle()->inputs.size(), 4u) << "padded to the answer's length";
   Press({1, 1, 1, 1});  // wrong, but its last place matches the answer's
   ASSERT_TRUE(fx.TapView("01/Inputs/Ring"));
-  Press({2, 1, 3});     // only three presses
+  Press({2, 1, 3});  // only three presses
   fx.TakePlayed();
   ASSERT_TRUE(fx.TapView("01/Inputs/Ring"));
   EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"incorrect"}));

@@ -1,9 +1,8 @@
 // The sort puzzle: putting items on plates, taking them back, swapping, solving, and restarts.
-#include "game/puzzles/sort_room_manager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/puzzles/sort_room_manager.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 
@@ -22,7 +21,8 @@ constexpr ItemTypes A = ItemTypes::Item005;  // belongs on plate 0
 constexpr ItemTypes B = ItemTypes::Item006;  // plate 1
 constexpr ItemTypes C = ItemTypes::Item007;  // plate 2
 constexpr ItemTypes X = ItemTypes::Item009;  // not an answer
-constexpr LogicFlags kPlates[] = {LogicFlags::LogicFlag041, LogicFlags::LogicFlag042, LogicFlags::LogicFlag043};
+constexpr LogicFlags kPlates[] = {LogicFlags::LogicFlag041, LogicFlags::LogicFlag042,
+                                  LogicFlags::LogicFlag043};
 
 // Counts the solve hook, as a stage script overriding it would see it.
 class CountingSortRoomManager : public escape::SortRoomManager {
@@ -39,7 +39,8 @@ std::string Plates() {
     plates += std::string(i ? "," : "") + R"({"template": "Hotspot", "name": "Plate)" + n +
               R"(", "rect": {"pos": [)" + std::to_string(-200 + 200 * i) + R"(, 0]},
         "components": [{"type": "EventButton", "clickSound": "put"}]},
-      {"template": "Sprite", "name": "Item)" + n + R"(", "rect": {"pos": [)" + std::to_string(-200 + 200 * i) +
+      {"template": "Sprite", "name": "Item)" +
+              n + R"(", "rect": {"pos": [)" + std::to_string(-200 + 200 * i) +
               R"(, 0], "size": [60, 60]}})";
   }
   return plates;
@@ -49,9 +50,11 @@ std::string SortParams() {
   std::string params;
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i);
-    params += std::string(i ? "," : "") + R"({"SortButton": "./Plate)" + n + R"(", "ItemImage": "./Item)" + n +
-              R"(", "ItemSprites": ["p)" + n + "_a\", \"p" + n + "_b\", \"p" + n + R"(_c"],
-        "SortLogicFlag": "LogicFlag04)" + std::to_string(i + 1) + "\"}";
+    params += std::string(i ? "," : "") + R"({"SortButton": "./Plate)" + n +
+              R"(", "ItemImage": "./Item)" + n + R"(", "ItemSprites": ["p)" + n + "_a\", \"p" + n +
+              "_b\", \"p" + n + R"(_c"],
+        "SortLogicFlag": "LogicFlag04)" +
+              std::to_string(i + 1) + "\"}";
   }
   return params;
 }
@@ -59,10 +62,14 @@ std::string SortParams() {
 std::string SortView(const std::string& type, const std::string& extra = "") {
   return R"([{"name": "01", "components": [
       {"type": "Room", "rightRoom": "Game/Screen/Play/Views/02"},
-      {"type": ")" + type + R"(", "defaultSprite": "table", "logicFlag": "LogicFlag040",
-       "answers": ["Item005", "Item006", "Item007"], "sortParams": [)" + SortParams() + R"(],
-       "animeParam": [{"AnimeSprite": "table_glow", "Duration": 0.5}])" + extra + R"(}],
-     "children": [)" + Plates() + R"(, {"template": "Hotspot", "name": "Get", "rect": {"pos": [0, 250]}}]},
+      {"type": ")" +
+         type + R"(", "defaultSprite": "table", "logicFlag": "LogicFlag040",
+       "answers": ["Item005", "Item006", "Item007"], "sortParams": [)" +
+         SortParams() + R"(],
+       "animeParam": [{"AnimeSprite": "table_glow", "Duration": 0.5}])" +
+         extra + R"(}],
+     "children": [)" +
+         Plates() + R"(, {"template": "Hotspot", "name": "Get", "rect": {"pos": [0, 250]}}]},
     {"name": "02", "components": [{"type": "Room", "leftRoom": "Game/Screen/Play/Views/01"}]}])";
 }
 
@@ -84,7 +91,9 @@ class SortPuzzleTest : public ::testing::Test {
     for (int i = 0; i < 6; ++i) bar.push_back(fx.Data().GetBelongingItem(i));
     return bar;
   }
-  void Redraw() { escape::RoomManager::Instance()->MoveRoom(fx.View("01")->GetComponent<escape::Room>()); }
+  void Redraw() {
+    escape::RoomManager::Instance()->MoveRoom(fx.View("01")->GetComponent<escape::Room>());
+  }
   RoomFixture fx;
 };
 
@@ -123,7 +132,8 @@ TEST_P(PlateTaps, ATapTakesTheItemBackFirstThenPutsTheSelectedAnswerDown) {
   if (t.sounds.empty()) {
     EXPECT_TRUE(writes.Writes().empty()) << "nothing changed, nothing saved";
   }
-  const bool solved = t.sounds == std::vector<std::string>{"correct"};  // pictures hide for the animation
+  const bool solved =
+      t.sounds == std::vector<std::string>{"correct"};  // pictures hide for the animation
   for (int i = 0; i < 3 && !solved; ++i) {
     EXPECT_EQ(fx.Shown("01/Item" + std::to_string(i)), t.platesAfter[i] != N) << "plate " << i;
   }
@@ -138,17 +148,53 @@ TEST_P(PlateTaps, ATapTakesTheItemBackFirstThenPutsTheSelectedAnswerDown) {
 INSTANTIATE_TEST_SUITE_P(
     Sort, PlateTaps,
     ::testing::Values(
-        PlateTap{"EmptyPlateNothingSelected", {N, N, N}, {A}, N, 0, {N, N, N}, {A, N, N, N, N, N}, {}},
-        PlateTap{"EmptyPlateNonAnswerSelected", {N, N, N}, {X}, X, 0, {N, N, N}, {X, N, N, N, N, N}, {}},
-        PlateTap{"EmptyPlateAnswerSelected", {N, N, N}, {X, A}, A, 2, {N, N, A}, {X, N, N, N, N, N}, {"put"}},
-        PlateTap{"HoldingNothingSelected", {B, N, N}, {X}, N, 0, {N, N, N}, {X, B, N, N, N, N}, {"put"}},
-        PlateTap{"HoldingNonAnswerSelected", {B, N, N}, {X}, X, 0, {N, N, N}, {X, B, N, N, N, N}, {"put"}},
-        // The plate's item takes the lowest slot free before the tap; the selected item's slot empties.
-        PlateTap{"HoldingSwapsWithTheSelectedAnswer", {B, N, N}, {X, A}, A, 0, {A, N, N}, {X, N, B, N, N, N},
+        PlateTap{
+            "EmptyPlateNothingSelected", {N, N, N}, {A}, N, 0, {N, N, N}, {A, N, N, N, N, N}, {}},
+        PlateTap{
+            "EmptyPlateNonAnswerSelected", {N, N, N}, {X}, X, 0, {N, N, N}, {X, N, N, N, N, N}, {}},
+        PlateTap{"EmptyPlateAnswerSelected",
+                 {N, N, N},
+                 {X, A},
+                 A,
+                 2,
+                 {N, N, A},
+                 {X, N, N, N, N, N},
                  {"put"}},
-        PlateTap{"RightItemOnTheWrongPlateDoesNotSolve", {N, B, C}, {A}, A, 1, {N, A, C}, {N, B, N, N, N, N},
+        PlateTap{
+            "HoldingNothingSelected", {B, N, N}, {X}, N, 0, {N, N, N}, {X, B, N, N, N, N}, {"put"}},
+        PlateTap{"HoldingNonAnswerSelected",
+                 {B, N, N},
+                 {X},
+                 X,
+                 0,
+                 {N, N, N},
+                 {X, B, N, N, N, N},
                  {"put"}},
-        PlateTap{"LastRightItemSolvesWithTheSolvedSound", {N, B, C}, {A}, A, 0, {A, B, C}, {N, N, N, N, N, N},
+        // The plate's item takes the lowest slot free before the tap; the selected item's slot
+        // empties.
+        PlateTap{"HoldingSwapsWithTheSelectedAnswer",
+                 {B, N, N},
+                 {X, A},
+                 A,
+                 0,
+                 {A, N, N},
+                 {X, N, B, N, N, N},
+                 {"put"}},
+        PlateTap{"RightItemOnTheWrongPlateDoesNotSolve",
+                 {N, B, C},
+                 {A},
+                 A,
+                 1,
+                 {N, A, C},
+                 {N, B, N, N, N, N},
+                 {"put"}},
+        PlateTap{"LastRightItemSolvesWithTheSolvedSound",
+                 {N, B, C},
+                 {A},
+                 A,
+                 0,
+                 {A, B, C},
+                 {N, N, N, N, N, N},
                  {"correct"}}),
     [](const auto& info) { return info.param.name; });
 
@@ -230,7 +276,8 @@ TEST_F(SortPuzzleTest, WithAFullBarAPlateKeepsItsItemAndNothingChanges) {
 }
 
 TEST_F(SortPuzzleTest, GetAfterSortOffersThePickUpInPlaceOfThePlatesOnceSolved) {
-  Open("GetAfterSortRoomManager", R"(, "getParam": {"ItemType": "Item020", "BeforeSprite": "table_key",
+  Open("GetAfterSortRoomManager",
+       R"(, "getParam": {"ItemType": "Item020", "BeforeSprite": "table_key",
                                       "AfterSprite": "table_bare", "GetButton": "./Get"})");
   EXPECT_EQ(fx.SpriteOf("01"), "table");
   EXPECT_FALSE(fx.Shown("01/Get")) << "defaultSprite is not BeforeSprite";

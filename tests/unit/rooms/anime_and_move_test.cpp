@@ -18,8 +18,8 @@ class AnimeAndMoveTest : public ::testing::Test {
     escape::RoomManager::Instance()->MoveRoom(fx.View(view)->GetComponent<escape::Room>());
   }
   void Open(const std::string& component, const std::string& children = "[]") {
-    fx.OpenViews(R"([{"name": "01", "components": [)" + component + R"(], "children": )" + children +
-                 R"(}, {"name": "02"}])");
+    fx.OpenViews(R"([{"name": "01", "components": [)" + component + R"(], "children": )" +
+                 children + R"(}, {"name": "02"}])");
   }
   size_t RoutinesOf01() {
     auto* loop = fx.View("01")->GetComponent<escape::AnimeRoomManager>();
@@ -28,7 +28,8 @@ class AnimeAndMoveTest : public ::testing::Test {
   RoomFixture fx;
 };
 
-const char* kHotspot = R"([{"template": "Hotspot", "name": "Spot", "components": [{"type": "EventButton", "clickSound": "click"}]}])";
+const char* kHotspot =
+    R"([{"template": "Hotspot", "name": "Spot", "components": [{"type": "EventButton", "clickSound": "click"}]}])";
 
 TEST_F(AnimeAndMoveTest, EndlessLoopAlternatesWithoutLockingAndRestartsOnReentry) {
   Open(R"({"type": "AnimeRoomManager", "defaultSprite": "fire",
@@ -39,9 +40,11 @@ TEST_F(AnimeAndMoveTest, EndlessLoopAlternatesWithoutLockingAndRestartsOnReentry
     seen.push_back(fx.SpriteOf("01"));
     fx.Seconds(0.5);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"fire_a", "fire_b", "fire_a", "fire_b", "fire_a", "fire_b"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"fire_a", "fire_b", "fire_a", "fire_b", "fire_a", "fire_b"}));
   EXPECT_FALSE(fx.ControlsLocked());
-  EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"fire", "fire", "fire"})) << "the first frame's sound each round";
+  EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"fire", "fire", "fire"}))
+      << "the first frame's sound each round";
 
   fx.Seconds(0.25);  // inside fire_a
   Move("02");

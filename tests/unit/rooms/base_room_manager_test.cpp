@@ -82,12 +82,12 @@ TEST_F(BaseRoomManagerTest, SuccessfulUseWritesInTheOrderOfItsSteps) {
 
   ASSERT_TRUE(fx.TapView("01/Lock"));
 
-  EXPECT_EQ(journal.Lines(), (std::vector<std::string>{
-                                 "save item_belonging", "save item_status",  // Item003 used up
-                                 "save flag_status",                          // UsedFlag
-                                 "sound unlock",                              // the hotspot
-                                 "save item_belonging", "save item_status",  // Item009 given
-                                 "sound creak"}));                            // first frame
+  EXPECT_EQ(journal.Lines(),
+            (std::vector<std::string>{"save item_belonging", "save item_status",  // Item003 used up
+                                      "save flag_status",                         // UsedFlag
+                                      "sound unlock",                             // the hotspot
+                                      "save item_belonging", "save item_status",  // Item009 given
+                                      "sound creak"}));                           // first frame
   EXPECT_EQ(fx.Data().getItemStatus(ItemTypes::Item003), ItemStatus::Used);
   EXPECT_TRUE(fx.Data().IsClearFlag(LogicFlags::LogicFlag005));
   // The given item takes the first free slot: the one just emptied.

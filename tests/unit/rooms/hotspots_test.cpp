@@ -1,7 +1,7 @@
 // Hotspots (EventButton, ItemGotButton, ItemUsedButton) and building frame lists.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "game/rooms/escape_game_utils.h"
 #include "game/rooms/event_button.h"
@@ -115,7 +115,8 @@ TEST_F(SelfContainedHotspotTest, UseHotspotNeedsItsItemSelected) {
   SaveRecorder writes;
   ASSERT_TRUE(fx.TapView("01/Slot"));
   EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"put"}));
-  EXPECT_EQ(writes.Keys(), (std::vector<std::string>{"item_belonging", "item_status", "flag_status"}));
+  EXPECT_EQ(writes.Keys(),
+            (std::vector<std::string>{"item_belonging", "item_status", "flag_status"}));
   EXPECT_EQ(fx.Data().getItemStatus(ItemTypes::Item007), ItemStatus::Used);
   EXPECT_TRUE(fx.Data().IsClearFlag(LogicFlags::LogicFlag009));
 }

@@ -21,8 +21,8 @@ class RoomBehaviourTapsTest : public ::testing::Test {
   }
   // View 01 with one behaviour and the named hotspots; view 02 to move to and back from.
   void Open(const std::string& component, const std::string& children) {
-    fx.OpenViews(R"([{"name": "01", "components": [)" + component + R"(], "children": )" + children +
-                 R"(}, {"name": "02"}])");
+    fx.OpenViews(R"([{"name": "01", "components": [)" + component + R"(], "children": )" +
+                 children + R"(}, {"name": "02"}])");
   }
   RoomFixture fx;
 };
@@ -62,10 +62,11 @@ TEST_F(RoomBehaviourTapsTest, GetAfterOpenOpensUntilTheViewIsLeft) {
 }
 
 TEST_F(RoomBehaviourTapsTest, TalkingUnlocksTheUseAndTheBalloonHidesWhenTheUseStarts) {
-  Open(R"({"type": "UseAfterTalkManager", "talkButton": "./A", "talkFlag": "LogicFlag002", "balloon": "./Balloon",
+  Open(
+      R"({"type": "UseAfterTalkManager", "talkButton": "./A", "talkFlag": "LogicFlag002", "balloon": "./Balloon",
            "useParam": {"ItemType": "Item003", "BeforeSprite": "man", "AfterSprite": "man_happy", "UseButton": "./B",
                         "AnimeParamList": [{"AnimeSprite": "man_takes", "Duration": 0.5}]}})",
-       kTwoHotspots);
+      kTwoHotspots);
   EXPECT_FALSE(fx.Shown("01/B"));
   EXPECT_FALSE(fx.Shown("01/Balloon"));
   SaveRecorder writes;
@@ -108,10 +109,11 @@ TEST_F(RoomBehaviourTapsTest, TheSecondUseIsOfferedOnlyAfterTheFirst) {
 }
 
 TEST_F(RoomBehaviourTapsTest, DoorMovesAfterTheUseAndAfterEachOpenTap) {
-  Open(R"({"type": "DoorAfterUseRoomManager", "openButton": "./A", "destinationRoom": "Game/Screen/Play/Views/02",
+  Open(
+      R"({"type": "DoorAfterUseRoomManager", "openButton": "./A", "destinationRoom": "Game/Screen/Play/Views/02",
            "useParam": {"ItemType": "Item003", "BeforeSprite": "door", "AfterSprite": "door_open", "UseButton": "./B",
                         "AnimeParamList": [{"AnimeSprite": "door_swing", "Duration": 0.5}]}})",
-       kTwoHotspots);
+      kTwoHotspots);
   fx.Give({ItemTypes::Item003});
   fx.Select(ItemTypes::Item003);
   ASSERT_TRUE(fx.TapView("01/B"));
@@ -130,11 +132,12 @@ TEST_F(RoomBehaviourTapsTest, DoorMovesAfterTheUseAndAfterEachOpenTap) {
 }
 
 TEST_F(RoomBehaviourTapsTest, SecondDoorKindPlaysItsOwnOpeningFrames) {
-  Open(R"({"type": "DoorAfterUseRoom2Manager", "openButton": "./A", "destinationRoom": "Game/Screen/Play/Views/02",
+  Open(
+      R"({"type": "DoorAfterUseRoom2Manager", "openButton": "./A", "destinationRoom": "Game/Screen/Play/Views/02",
            "animeOpen": [{"AnimeSprite": "gate_creak", "Sound": "door", "Duration": 0.4}],
            "useParam": {"ItemType": "Item003", "BeforeSprite": "gate", "AfterSprite": "gate_open", "UseButton": "./B",
                         "AnimeParamList": [{"AnimeSprite": "gate_unlock", "Duration": 0.5}]}})",
-       kTwoHotspots);
+      kTwoHotspots);
   ASSERT_TRUE(fx.TapView("01/A"));
   EXPECT_EQ(fx.SpriteOf("01"), "gate_creak");
   EXPECT_EQ(fx.TakePlayed(), (std::vector<std::string>{"click", "door"}));

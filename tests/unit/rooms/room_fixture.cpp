@@ -2,7 +2,6 @@
 #include "tests/unit/rooms/room_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/canvas_group.h"
@@ -111,7 +110,9 @@ void RoomFixture::Select(escape::ItemTypes item) {
   TakePlayed();
 }
 
-bool RoomFixture::TapView(const std::string& pathBelowViews) { return Tap(kViews + pathBelowViews); }
+bool RoomFixture::TapView(const std::string& pathBelowViews) {
+  return Tap(kViews + pathBelowViews);
+}
 
 engine::GameObject* RoomFixture::View(const std::string& pathBelowViews) const {
   return Find(kViews + pathBelowViews);

@@ -1,8 +1,8 @@
 // What each pick-up, use and flag behaviour shows for each state of progress, by its table.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
@@ -49,26 +49,31 @@ std::string Of(const std::string& type, std::initializer_list<std::string> field
 std::vector<Case> Cases() {
   const std::string get = Of("GetRoomManager", {kGet, kInputs});
   const std::string use = Of("UseRoomManager", {kUse, kInputs});
-  const std::string getAfterFlag = Of("GetAfterFlagRoomManager", {kGet, kFlag, kInputs, R"("zoomLogicArea": "./Zoom")"});
+  const std::string getAfterFlag =
+      Of("GetAfterFlagRoomManager", {kGet, kFlag, kInputs, R"("zoomLogicArea": "./Zoom")"});
   const std::string getAfterOpen =
       Of("GetAfterOpenRoomManager", {kGet, R"("defaultSprite": "closed", "openButton": "./Open")"});
   const std::string getAfterUse = Of("GetAfterUseRoomManager", {kGet, kUse});
-  const std::string useAfterFlag = Of("UseAfterFlagRoomManager", {kUseByFlag, kFlag, R"("zoomLogicArea": "./Zoom")"});
+  const std::string useAfterFlag =
+      Of("UseAfterFlagRoomManager", {kUseByFlag, kFlag, R"("zoomLogicArea": "./Zoom")"});
   const std::string useAfterGet = Of("UseAfterGetManager", {kGet, kUse});
-  const std::string useAfterTalk = Of(
-      "UseAfterTalkManager",
-      {kUse, kInputs, R"("talkButton": "./Talk", "talkFlag": "LogicFlag002", "balloon": "./Balloon")"});
+  const std::string useAfterTalk =
+      Of("UseAfterTalkManager",
+         {kUse, kInputs,
+          R"("talkButton": "./Talk", "talkFlag": "LogicFlag002", "balloon": "./Balloon")"});
   const std::string useAfterUse = Of(
       "UseAfterUseManager",
       {R"("useParam1": {"ItemType": "Item003", "BeforeSprite": "use_before", "AfterSprite": "use_after", "UseButton": "./Use"})",
        R"("useParam2": {"ItemType": "Item005", "AfterSprite": "use2_after", "UseButton": "./Use2"})"});
   const std::string flag = Of("FlagRoomManager", {kFlag, kInputs});
   const std::string flagAfterUse = Of("FlagAfterUseRoomManager", {kUse, kFlag});
-  const std::string door = Of("DoorAfterUseRoomManager",
-                              {kUse, kInputs, R"("openButton": "./Open", "destinationRoom": "Game/Screen/Play/Views/02")"});
+  const std::string door = Of(
+      "DoorAfterUseRoomManager",
+      {kUse, kInputs, R"("openButton": "./Open", "destinationRoom": "Game/Screen/Play/Views/02")"});
   const std::string getImage = Of("RoomGetItemImageManager", {kGet, R"("itemImage": "./ItemPic")"});
   const std::string useImage =
-      Of("RoomUseItemImageManager", {kUse, R"("beforeImage": "./BeforeImg", "afterImage": "./AfterImg")"});
+      Of("RoomUseItemImageManager",
+         {kUse, R"("beforeImage": "./BeforeImg", "afterImage": "./AfterImg")"});
 
   return {
       {"Get_Lying", get, {}, "get_before", {"Get", "Before"}, {"After"}},
@@ -76,10 +81,25 @@ std::vector<Case> Cases() {
       {"Use_Before", use, {}, "use_before", {"Use", "Before"}, {"After"}},
       {"Use_Done", use, {"used"}, "use_after", {"After"}, {"Use", "Before"}},
 
-      {"GetAfterFlag_Locked", getAfterFlag, {}, "flag_before", {"Zoom", "Before", "After"}, {"Get"}},
+      {"GetAfterFlag_Locked",
+       getAfterFlag,
+       {},
+       "flag_before",
+       {"Zoom", "Before", "After"},
+       {"Get"}},
       {"GetAfterFlag_LockedButGot", getAfterFlag, {"got"}, "flag_before", {"Zoom"}, {"Get"}},
-      {"GetAfterFlag_Open", getAfterFlag, {"clear"}, "get_before", {"Get", "Before", "After"}, {"Zoom"}},
-      {"GetAfterFlag_Taken", getAfterFlag, {"clear", "got"}, "get_after", {"Before", "After"}, {"Get", "Zoom"}},
+      {"GetAfterFlag_Open",
+       getAfterFlag,
+       {"clear"},
+       "get_before",
+       {"Get", "Before", "After"},
+       {"Zoom"}},
+      {"GetAfterFlag_Taken",
+       getAfterFlag,
+       {"clear", "got"},
+       "get_after",
+       {"Before", "After"},
+       {"Get", "Zoom"}},
 
       {"GetAfterOpen_Closed", getAfterOpen, {}, "closed", {"Open"}, {"Get"}},
       {"GetAfterOpen_ClosedAgainAfterTaking", getAfterOpen, {"got"}, "closed", {"Open"}, {"Get"}},
@@ -92,20 +112,45 @@ std::vector<Case> Cases() {
       {"UseAfterFlag_Locked", useAfterFlag, {}, "flag_before", {"Zoom"}, {"Use"}},
       {"UseAfterFlag_Open", useAfterFlag, {"clear"}, "use_before", {"Use"}, {"Zoom"}},
       {"UseAfterFlag_UsedUp", useAfterFlag, {"clear", "used"}, "use_after", {}, {"Use", "Zoom"}},
-      {"UseAfterFlag_UsedFlagIsNotConsulted", useAfterFlag, {"clear", "flag3"}, "use_before", {"Use"}, {}},
+      {"UseAfterFlag_UsedFlagIsNotConsulted",
+       useAfterFlag,
+       {"clear", "flag3"},
+       "use_before",
+       {"Use"},
+       {}},
 
       {"UseAfterGet_Lying", useAfterGet, {}, "get_before", {"Get"}, {"Use"}},
       {"UseAfterGet_Taken", useAfterGet, {"got"}, "get_after", {"Use"}, {"Get"}},
       {"UseAfterGet_Used", useAfterGet, {"got", "used"}, "use_after", {}, {"Get", "Use"}},
 
-      {"UseAfterTalk_Silent", useAfterTalk, {}, "use_before", {"Talk", "Before"}, {"Balloon", "Use", "After"}},
-      {"UseAfterTalk_Talked", useAfterTalk, {"talked"}, "use_before", {"Balloon", "Use", "Before"}, {"Talk", "After"}},
-      {"UseAfterTalk_Used", useAfterTalk, {"talked", "used"}, "use_after", {"After"}, {"Talk", "Balloon", "Use", "Before"}},
+      {"UseAfterTalk_Silent",
+       useAfterTalk,
+       {},
+       "use_before",
+       {"Talk", "Before"},
+       {"Balloon", "Use", "After"}},
+      {"UseAfterTalk_Talked",
+       useAfterTalk,
+       {"talked"},
+       "use_before",
+       {"Balloon", "Use", "Before"},
+       {"Talk", "After"}},
+      {"UseAfterTalk_Used",
+       useAfterTalk,
+       {"talked", "used"},
+       "use_after",
+       {"After"},
+       {"Talk", "Balloon", "Use", "Before"}},
 
       {"UseAfterUse_None", useAfterUse, {}, "use_before", {"Use"}, {"Use2"}},
       {"UseAfterUse_First", useAfterUse, {"used"}, "use_after", {"Use2"}, {"Use"}},
       {"UseAfterUse_Both", useAfterUse, {"used", "used2"}, "use2_after", {}, {"Use", "Use2"}},
-      {"UseAfterUse_SecondAloneShowsFirstUse", useAfterUse, {"used2"}, "use2_after", {"Use"}, {"Use2"}},
+      {"UseAfterUse_SecondAloneShowsFirstUse",
+       useAfterUse,
+       {"used2"},
+       "use2_after",
+       {"Use"},
+       {"Use2"}},
 
       {"Flag_NotClear", flag, {}, "flag_before", {"Before"}, {"After"}},
       {"Flag_Clear", flag, {"clear"}, "flag_after", {"After"}, {"Before"}},
@@ -157,15 +202,17 @@ class UpdateScreenTable : public ::testing::TestWithParam<Case> {
 
 TEST_P(UpdateScreenTable, EnteringTheViewShowsWhatProgressSays) {
   const Case& c = GetParam();
-  fx.OpenViews("[{\"name\": \"01\", \"components\": [{" + c.component + "}], \"children\": " +
-               kChildren + R"(}, {"name": "02"}])");
+  fx.OpenViews("[{\"name\": \"01\", \"components\": [{" + c.component +
+               "}], \"children\": " + kChildren + R"(}, {"name": "02"}])");
   for (const std::string& state : c.states) Apply(state);
   // Re-entering redraws from progress alone.
   escape::RoomManager::Instance()->MoveRoom(fx.View("01")->GetComponent<escape::Room>());
 
   EXPECT_EQ(fx.SpriteOf("01"), c.sprite);
-  for (const std::string& child : c.shown) EXPECT_TRUE(fx.Shown("01/" + child)) << child << " shown";
-  for (const std::string& child : c.hidden) EXPECT_FALSE(fx.Shown("01/" + child)) << child << " hidden";
+  for (const std::string& child : c.shown)
+    EXPECT_TRUE(fx.Shown("01/" + child)) << child << " shown";
+  for (const std::string& child : c.hidden)
+    EXPECT_FALSE(fx.Shown("01/" + child)) << child << " hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(Behaviours, UpdateScreenTable, ::testing::ValuesIn(Cases()),
