@@ -12,6 +12,7 @@
 #include "game/rooms/register_room_behaviours.h"
 #include "game/rooms/register_room_graph.h"
 #include "game/shell/register_shell.h"
+#include "game/stages/tarnwell/register_tarnwell.h"
 
 namespace escape {
 
@@ -26,6 +27,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterRoomBehaviours(registry);
   RegisterPuzzleComponents(registry);
   RegisterItemCombinations(registry);
+  RegisterTarnwellComponents(registry);
 }
 
 }  // namespace escape

@@ -1,0 +1,33 @@
+// Registers the stage scripts of Tarnwell for scene files.
+#include "game/stages/tarnwell/register_tarnwell.h"
+
+#include "engine/data/registry.h"
+#include "game/rooms/room.h"
+#include "game/stages/tarnwell/tarnwell_01_01_manager.h"
+#include "game/stages/tarnwell/tarnwell_01_03_manager.h"
+#include "game/stages/tarnwell/tarnwell_01_04_manager.h"
+#include "game/stages/tarnwell/tarnwell_01_05_manager.h"
+#include "game/stages/tarnwell/tarnwell_01_06_manager.h"
+#include "game/stages/tarnwell/tarnwell_01_manager.h"
+#include "game/stages/tarnwell/tarnwell_02_03_manager.h"
+#include "game/stages/tarnwell/tarnwell_02_04_01_manager.h"
+#include "game/stages/tarnwell/tarnwell_02_manager.h"
+#include "game/stages/tarnwell/tarnwell_03_02_manager.h"
+
+namespace escape {
+
+void RegisterTarnwellComponents(engine::ComponentRegistry& registry) {
+  // Rooms 1 to 3.
+  registry.Add<Tarnwell_01_Manager>();
+  registry.Add<Tarnwell_01_01_Manager>();
+  registry.Add<Tarnwell_01_03_Manager>();
+  registry.Add<Tarnwell_01_04_Manager>();
+  registry.Add<Tarnwell_01_05_Manager>();
+  registry.Add<Tarnwell_01_06_Manager>();
+  registry.Add<Tarnwell_02_Manager>();
+  registry.Add<Tarnwell_02_03_Manager>();
+  registry.Add<Tarnwell_02_04_01_Manager>();
+  registry.Add<Tarnwell_03_02_Manager>();
+}
+
+}  // namespace escape

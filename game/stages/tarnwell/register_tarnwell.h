@@ -1,0 +1,12 @@
+// Registers the stage scripts of Tarnwell for scene files.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace escape {
+
+void RegisterTarnwellComponents(engine::ComponentRegistry& registry);
+
+}  // namespace escape

@@ -1,0 +1,37 @@
+// View 1-6, the porch lock: the final puzzle, the ending and the stage's cleared mark.
+#include "game/stages/tarnwell/tarnwell_01_06_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/progress/save_store.h"
+#include "game/rooms/escape_game_utils.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/sound_manager.h"
+
+namespace escape {
+
+void Tarnwell_01_06_Manager::Awake() {
+  MoveAfterLogicRoomManager::Awake();
+  if (engine::GameObject* original = engine().FindWithTag("Original")) {
+    originalManager = engine::Link<OriginalManager>(original->GetComponent<OriginalManager>());
+  }
+}
+
+void Tarnwell_01_06_Manager::Correct() {
+  SetShown(inputUI, false);
+  StartAnimation(EscapeGameUtils::CreateAnimeParam(endingSprite));
+}
+
+void Tarnwell_01_06_Manager::OnAnimeEnd() {
+  SoundManager::Play("correct");
+  if (OriginalManager* original = originalManager.Get()) {
+    SaveStore::Save(original->gameTitle, true, kCollectionFile);
+  } else {
+    engine::Log::Error(DebugName() +
+                       ": no OriginalManager tagged \"Original\"; the stage is "
+                       "not marked cleared");
+  }
+  GameManager::Instance()->ShowClearDialog();
+}
+
+}  // namespace escape
