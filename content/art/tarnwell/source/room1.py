@@ -380,6 +380,9 @@ def view_01_03():
     hotspot("01_03", "beforeInputUI: image 'tarnwell/rooms/01_03_dark' over the whole view", 0, 0, 720, 800)
 
 
+BALLOON_01_04 = (195, 540, 1.5)
+
+
 def view_01_04():
     s = picture("rooms/01_04_base")
     at = (60, 250, 2.3)
@@ -390,7 +393,9 @@ def view_01_04():
     mouse_hole(s, *at, "hole")
     for part in ("sad", "happy", "knob", "balloon"):
         o = picture("rooms/01_04_" + part)
-        mouse_hole(o, *at, part)
+        # At this scale the balloon above the box would leave the picture: it gets a place and
+        # size of its own, up to the right, its tail on the mouse's head.
+        mouse_hole(o, *(BALLOON_01_04 if part == "balloon" else at), part)
     light_layer("rooms/01_04_light", [(300, 500, 300, LAMP, 0.12)], dim=0.15)
     base = ["rooms/01_04_base"]
     sprite("01_04_before", base + ["rooms/01_04_sad", "rooms/01_04_light"])
