@@ -1,14 +1,14 @@
 // One progress save as play makes it: SaveFlagStatus writes the whole 200-entry flag list, atomic
 // and durable; and the same without the flushes, to show what durability costs.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/core/engine.h"
 #include "engine/data/registry.h"

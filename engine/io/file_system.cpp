@@ -1,12 +1,12 @@
 // The device's file system through POSIX calls, every result checked.
 #include "engine/io/file_system.h"
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace engine {
 namespace {
@@ -25,7 +25,8 @@ auto RetryOnInterrupt(F&& call) {
 }  // namespace
 
 FileSystem::OpenResult PosixFileSystem::OpenForWrite(const std::filesystem::path& file) {
-  int fd = RetryOnInterrupt([&] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+  int fd = RetryOnInterrupt(
+      [&] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
   if (fd < 0) return {LastError(), {}};
   return {{}, FileHandle{fd}};
 }
@@ -54,14 +55,16 @@ std::error_code PosixFileSystem::Close(FileHandle handle) {
   return {};
 }
 
-std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::error_code PosixFileSystem::Rename(const std::filesystem::path& from,
+                                        const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return LastError();
   return {};
 }
 
 std::error_code PosixFileSystem::FlushDirectory(const std::filesystem::path& directory) {
   if (durability_ == Durability::kNoSync) return {};
-  int fd = RetryOnInterrupt([&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  int fd = RetryOnInterrupt(
+      [&] { return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   if (fd < 0) return LastError();
   std::error_code result;
   if (RetryOnInterrupt([&] { return ::fsync(fd); }) != 0) result = LastError();

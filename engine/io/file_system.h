@@ -42,7 +42,8 @@ class FileSystem {
   // Releases the handle, also when it reports an error.
   virtual std::error_code Close(FileHandle handle) = 0;
   // Atomically gives `from` the name `to`, replacing a file already there.
-  virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  virtual std::error_code Rename(const std::filesystem::path& from,
+                                 const std::filesystem::path& to) = 0;
   // Makes the directory's entries (creations, renames, removals) reach the storage device.
   virtual std::error_code FlushDirectory(const std::filesystem::path& directory) = 0;
   // Creates one directory; std::errc::file_exists when something of that name exists already.
@@ -61,13 +62,15 @@ class PosixFileSystem final : public FileSystem {
   enum class Durability { kDurable, kNoSync };
   static constexpr size_t kMaxReadBytes = 16u << 20;
 
-  explicit PosixFileSystem(Durability durability = Durability::kDurable) : durability_(durability) {}
+  explicit PosixFileSystem(Durability durability = Durability::kDurable)
+      : durability_(durability) {}
 
   OpenResult OpenForWrite(const std::filesystem::path& file) override;
   std::error_code Write(FileHandle handle, std::string_view bytes) override;
   std::error_code Flush(FileHandle handle) override;
   std::error_code Close(FileHandle handle) override;
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  std::error_code Rename(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override;
   std::error_code FlushDirectory(const std::filesystem::path& directory) override;
   std::error_code MakeDirectory(const std::filesystem::path& directory) override;
   ReadResult Read(const std::filesystem::path& file) override;

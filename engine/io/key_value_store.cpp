@@ -26,8 +26,10 @@ struct Inspection {
 Inspection Inspect(FileSystem& fs, const std::filesystem::path& file) {
   FileSystem::ReadResult read = fs.Read(file);
   if (read.error == std::errc::no_such_file_or_directory) return {};
-  if (read.error == std::errc::file_too_large) return {Condition::kDamaged, {}, "it is larger than any save file"};
-  if (read.error) return {Condition::kUnreadable, {}, "it cannot be read (" + read.error.message() + ")"};
+  if (read.error == std::errc::file_too_large)
+    return {Condition::kDamaged, {}, "it is larger than any save file"};
+  if (read.error)
+    return {Condition::kUnreadable, {}, "it cannot be read (" + read.error.message() + ")"};
   DecodedSaveFile decoded = DecodeSaveFile(read.bytes);
   switch (decoded.status) {
     case DecodeStatus::kOk:
@@ -43,13 +45,13 @@ Inspection Inspect(FileSystem& fs, const std::filesystem::path& file) {
 // Everything the store knows about one save path.
 struct FileRecord {
   SaveFilePaths paths;
-  std::string label;             // "\"p\" (<dir>/p.json)", for messages
-  bool settled = false;          // `entries` is what the disk holds; no need to read again
-  SaveEntries entries;           // what loads answer
-  bool mainIsGood = false;       // the main file holds `entries`: the next save rotates it to the backup
-  std::string saveRefusal;       // non-empty: why saves to this path fail without trying
+  std::string label;        // "\"p\" (<dir>/p.json)", for messages
+  bool settled = false;     // `entries` is what the disk holds; no need to read again
+  SaveEntries entries;      // what loads answer
+  bool mainIsGood = false;  // the main file holds `entries`: the next save rotates it to the backup
+  std::string saveRefusal;  // non-empty: why saves to this path fail without trying
   std::vector<std::filesystem::path> damagedInPlace;  // damaged copies still under their own name
-  bool troubled = false;         // a failure was logged and no save has succeeded since
+  bool troubled = false;  // a failure was logged and no save has succeeded since
   int failedSaves = 0;
 };
 
@@ -81,7 +83,8 @@ FileRecord& KeyValueStore::Impl::Record(const std::string& savePath) {
   auto it = files.find(savePath);
   if (it != files.end()) return it->second;
   FileRecord record;
-  record.paths = SaveFilePathsFor(saveDir, savePath);  // throws for a path that leaves the directory
+  record.paths =
+      SaveFilePathsFor(saveDir, savePath);  // throws for a path that leaves the directory
   record.label = "\"" + savePath + "\" (" + record.paths.main.string() + ")";
   return files.emplace(savePath, std::move(record)).first->second;
 }
@@ -124,7 +127,8 @@ void KeyValueStore::Impl::Resolve(FileRecord& record) {
                    "; the backup is left untouched and saves to this file fail.");
       } else if (backup.condition == Condition::kDamaged) {
         Log::Error("save store: " + record.label + ": the backup is damaged (" + backup.problem +
-                   "); the save file is intact and used. Backup " + SetAside(record, record.paths.backup) + ".");
+                   "); the save file is intact and used. Backup " +
+                   SetAside(record, record.paths.backup) + ".");
       }
       return;
     case Condition::kUnreadable:
@@ -143,10 +147,13 @@ void KeyValueStore::Impl::Resolve(FileRecord& record) {
 }
 
 // The main file is missing or damaged: the backup decides.
-void KeyValueStore::Impl::ResolveWithoutMain(FileRecord& record, Inspection& main, Inspection& backup) {
+void KeyValueStore::Impl::ResolveWithoutMain(FileRecord& record, Inspection& main,
+                                             Inspection& backup) {
   bool mainDamaged = main.condition == Condition::kDamaged;
   std::string mainNote;
-  if (mainDamaged) mainNote = "the save file is damaged (" + main.problem + "); it " + SetAside(record, record.paths.main);
+  if (mainDamaged)
+    mainNote = "the save file is damaged (" + main.problem + "); it " +
+               SetAside(record, record.paths.main);
   const std::string prefix = "save store: " + record.label + ": ";
 
   switch (backup.condition) {
@@ -155,23 +162,27 @@ void KeyValueStore::Impl::ResolveWithoutMain(FileRecord& record, Inspection& mai
       if (mainDamaged) {
         Log::Error(prefix + mainNote + ". Restored from the backup.");
       } else {
-        Log::Debug(prefix + "no save file but a backup (a save was interrupted); restored from the backup.");
+        Log::Debug(prefix +
+                   "no save file but a backup (a save was interrupted); restored from the backup.");
       }
       return;
     case Condition::kMissing:
       if (mainDamaged) Log::Error(prefix + mainNote + ". There is no backup: starting fresh.");
       return;
     case Condition::kDamaged: {
-      std::string backupNote =
-          "the backup is damaged (" + backup.problem + "); it " + SetAside(record, record.paths.backup);
-      Log::Error(prefix + (mainDamaged ? "both copies are damaged: " + mainNote + "; " : "no save file, and ") +
-                 backupNote + ". Starting fresh.");
+      std::string backupNote = "the backup is damaged (" + backup.problem + "); it " +
+                               SetAside(record, record.paths.backup);
+      Log::Error(
+          prefix +
+          (mainDamaged ? "both copies are damaged: " + mainNote + "; " : "no save file, and ") +
+          backupNote + ". Starting fresh.");
       return;
     }
     case Condition::kUnreadable:
       record.settled = false;
       record.saveRefusal = "its backup " + backup.problem;
-      Trouble(record, prefix + (mainDamaged ? mainNote + "; " : "no save file, and ") + record.saveRefusal +
+      Trouble(record, prefix + (mainDamaged ? mainNote + "; " : "no save file, and ") +
+                          record.saveRefusal +
                           "; it reads as empty and saves to it fail until the backup can be read");
       return;
     case Condition::kNewer:
@@ -185,12 +196,14 @@ std::string KeyValueStore::Impl::SetAside(FileRecord& record, const std::filesys
   std::filesystem::path aside;
   if (std::error_code e = MoveAside(record.paths, file, aside)) {
     record.damagedInPlace.push_back(file);
-    return "could not be moved aside (" + e.message() + "), so saves to this file fail until it can be";
+    return "could not be moved aside (" + e.message() +
+           "), so saves to this file fail until it can be";
   }
   return "was kept as " + aside.filename().string();
 }
 
-std::error_code KeyValueStore::Impl::MoveAside(const SaveFilePaths& paths, const std::filesystem::path& file,
+std::error_code KeyValueStore::Impl::MoveAside(const SaveFilePaths& paths,
+                                               const std::filesystem::path& file,
                                                std::filesystem::path& aside) {
   FileSystem::ListResult listed = fs->List(paths.directory);
   if (listed.error) return listed.error;
@@ -208,8 +221,9 @@ bool KeyValueStore::Impl::MoveDamagedAside(FileRecord& record, std::string& prob
                 " could not be moved aside (" + e.message() + ")";
       return false;
     }
-    Log::Debug("save store: " + record.label + ": damaged " + record.damagedInPlace.back().filename().string() +
-               " kept as " + aside.filename().string());
+    Log::Debug("save store: " + record.label + ": damaged " +
+               record.damagedInPlace.back().filename().string() + " kept as " +
+               aside.filename().string());
     record.damagedInPlace.pop_back();
   }
   return true;
@@ -239,7 +253,8 @@ bool KeyValueStore::Impl::SaveFailed(FileRecord& record, const std::string& why)
   return false;
 }
 
-bool KeyValueStore::Impl::Save(const std::string& key, SaveValue value, const std::string& savePath) {
+bool KeyValueStore::Impl::Save(const std::string& key, SaveValue value,
+                               const std::string& savePath) {
   FileRecord& record = Record(savePath);
   try {
     return TrySave(record, key, std::move(value));
@@ -260,8 +275,8 @@ bool KeyValueStore::Impl::TrySave(FileRecord& record, const std::string& key, Sa
   std::optional<std::string> bytes = EncodeSaveFile(next);
   if (!bytes) return SaveFailed(record, "the key \"" + key + "\" or its text is not valid UTF-8");
   if (std::error_code e = EnsureDirectory(record.paths.directory)) {
-    return SaveFailed(record, "could not create the directory " + record.paths.directory.string() + " (" +
-                                  e.message() + ")");
+    return SaveFailed(record, "could not create the directory " + record.paths.directory.string() +
+                                  " (" + e.message() + ")");
   }
 
   SaveWriteResult written = writer->Replace(*fs, record.paths, *bytes, record.mainIsGood);
@@ -273,8 +288,8 @@ bool KeyValueStore::Impl::TrySave(FileRecord& record, const std::string& key, Sa
   record.entries = std::move(next);
   record.mainIsGood = true;
   if (record.troubled) {
-    Log::Debug("save store: " + record.label + " saved again after " + std::to_string(record.failedSaves) +
-               " failed attempts");
+    Log::Debug("save store: " + record.label + " saved again after " +
+               std::to_string(record.failedSaves) + " failed attempts");
     record.troubled = false;
     record.failedSaves = 0;
   }
@@ -298,7 +313,8 @@ KeyValueStore::KeyValueStore(std::filesystem::path saveDir)
     : KeyValueStore(std::move(saveDir), std::make_unique<PosixFileSystem>()) {}
 
 KeyValueStore::KeyValueStore(std::filesystem::path saveDir, std::unique_ptr<FileSystem> fileSystem)
-    : KeyValueStore(std::move(saveDir), std::move(fileSystem), std::make_unique<DurableSaveWriter>()) {}
+    : KeyValueStore(std::move(saveDir), std::move(fileSystem),
+                    std::make_unique<DurableSaveWriter>()) {}
 
 KeyValueStore::KeyValueStore(std::filesystem::path saveDir, std::unique_ptr<FileSystem> fileSystem,
                              std::unique_ptr<SaveWriter> writer)
@@ -314,7 +330,8 @@ bool KeyValueStore::SaveBool(const std::string& key, bool value, const std::stri
   return impl_->Save(key, SaveValue(value), filePath);
 }
 
-bool KeyValueStore::SaveString(const std::string& key, const std::string& value, const std::string& filePath) {
+bool KeyValueStore::SaveString(const std::string& key, const std::string& value,
+                               const std::string& filePath) {
   return impl_->Save(key, SaveValue(value), filePath);
 }
 
@@ -329,7 +346,8 @@ std::optional<bool> KeyValueStore::LoadBool(const std::string& key, const std::s
   return std::get<bool>(*value);
 }
 
-std::optional<std::string> KeyValueStore::LoadString(const std::string& key, const std::string& filePath) {
+std::optional<std::string> KeyValueStore::LoadString(const std::string& key,
+                                                     const std::string& filePath) {
   const SaveValue* value = impl_->Find(key, filePath);
   if (value == nullptr || !std::holds_alternative<std::string>(*value)) return std::nullopt;
   return std::get<std::string>(*value);
@@ -338,7 +356,8 @@ std::optional<std::string> KeyValueStore::LoadString(const std::string& key, con
 std::optional<std::vector<int32_t>> KeyValueStore::LoadIntList(const std::string& key,
                                                                const std::string& filePath) {
   const SaveValue* value = impl_->Find(key, filePath);
-  if (value == nullptr || !std::holds_alternative<std::vector<int32_t>>(*value)) return std::nullopt;
+  if (value == nullptr || !std::holds_alternative<std::vector<int32_t>>(*value))
+    return std::nullopt;
   return std::get<std::vector<int32_t>>(*value);
 }
 

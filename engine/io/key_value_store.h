@@ -46,12 +46,14 @@ class KeyValueStore : public EngineSystem {
 
   bool SaveBool(const std::string& key, bool value, const std::string& filePath);
   bool SaveString(const std::string& key, const std::string& value, const std::string& filePath);
-  bool SaveIntList(const std::string& key, const std::vector<int32_t>& value, const std::string& filePath);
+  bool SaveIntList(const std::string& key, const std::vector<int32_t>& value,
+                   const std::string& filePath);
 
   // nullopt when the file or the key does not exist, or holds another type under that key.
   std::optional<bool> LoadBool(const std::string& key, const std::string& filePath);
   std::optional<std::string> LoadString(const std::string& key, const std::string& filePath);
-  std::optional<std::vector<int32_t>> LoadIntList(const std::string& key, const std::string& filePath);
+  std::optional<std::vector<int32_t>> LoadIntList(const std::string& key,
+                                                  const std::string& filePath);
 
   bool KeyExists(const std::string& key, const std::string& filePath);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -45,8 +46,10 @@ void AppendInt(std::string& out, long long value) {
 // Keys and texts in messages, cut short: a damaged file can hold a megabyte of key.
 std::string Quoted(std::string_view text) {
   constexpr size_t kShown = 40;
-  if (text.size() <= kShown) return "\"" + std::string(text) + "\"";
-  return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+  std::string quoted(1, '"');
+  quoted.append(text.substr(0, kShown));
+  quoted.append(text.size() > kShown ? "...\"" : "\"");
+  return quoted;
 }
 
 // Reads the fixed-layout header one piece at a time.
@@ -114,7 +117,9 @@ class EntriesReader {
     if (value > static_cast<uint64_t>(INT32_MAX)) return Reject("a number outside 32 bits");
     return Element(static_cast<int64_t>(value));
   }
-  bool number_float(json::number_float_t, const json::string_t&) { return Reject("a fractional number"); }
+  bool number_float(json::number_float_t, const json::string_t&) {
+    return Reject("a fractional number");
+  }
   bool string(json::string_t& value) {
     if (depth_ != 1) return Reject("a text inside a list");
     return Put(SaveValue(std::move(value)));
@@ -145,13 +150,15 @@ class EntriesReader {
     return Put(SaveValue(std::move(list_)));
   }
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-    problem = "the entries are not valid JSON (byte " + std::to_string(position) + " of the entries)";
+    problem =
+        "the entries are not valid JSON (byte " + std::to_string(position) + " of the entries)";
     return false;
   }
 
  private:
   bool Reject(const std::string& what) {
-    problem = depth_ == 0 ? "the entries are not one JSON object" : "entry " + Quoted(key_) + " holds " + what;
+    problem = depth_ == 0 ? "the entries are not one JSON object"
+                          : "entry " + Quoted(key_) + " holds " + what;
     return false;
   }
   bool Element(int64_t value) {
@@ -161,7 +168,8 @@ class EntriesReader {
     return true;
   }
   bool Put(SaveValue value) {
-    if (!entries.emplace(key_, std::move(value)).second) return Reject("a second value (the key repeats)");
+    if (!entries.emplace(key_, std::move(value)).second)
+      return Reject("a second value (the key repeats)");
     return true;
   }
 
@@ -247,24 +255,29 @@ DecodedSaveFile DecodeSaveFile(std::string_view bytes) {
   uint64_t version = 0;
   uint64_t length = 0;
   uint32_t storedCrc = 0;
-  if (!cursor.Literal(kHeadFormat)) return Damaged("not a save file (the header is missing or damaged)");
+  if (!cursor.Literal(kHeadFormat))
+    return Damaged("not a save file (the header is missing or damaged)");
   if (!cursor.Number(version) || !cursor.Literal(kHeadLength) || !cursor.Number(length) ||
       !cursor.Literal(kHeadCrc)) {
     return Damaged("the header is damaged");
   }
   size_t crcAt = cursor.Position();
-  if (!cursor.Hex8(storedCrc) || !cursor.Literal(kHeadEntries)) return Damaged("the header is damaged");
+  if (!cursor.Hex8(storedCrc) || !cursor.Literal(kHeadEntries))
+    return Damaged("the header is damaged");
   size_t entriesAt = cursor.Position();
 
   // Length, then checksum: a truncated file gets the clearer message.
   size_t expected = entriesAt + length + kTail.size();
   if (length > bytes.size() || bytes.size() != expected) {
-    return Damaged("the file holds " + std::to_string(bytes.size()) + " bytes where its header announces " +
-                   std::to_string(expected) + " (truncated or extended)");
+    return Damaged("the file holds " + std::to_string(bytes.size()) +
+                   " bytes where its header announces " + std::to_string(expected) +
+                   " (truncated or extended)");
   }
-  if (bytes.substr(bytes.size() - kTail.size()) != kTail) return Damaged("the end of the file is damaged");
+  if (bytes.substr(bytes.size() - kTail.size()) != kTail)
+    return Damaged("the end of the file is damaged");
   uint32_t actualCrc = EnvelopeCrc(bytes, crcAt);
-  if (actualCrc != storedCrc) return Damaged("the checksum does not match the content (the file is damaged)");
+  if (actualCrc != storedCrc)
+    return Damaged("the checksum does not match the content (the file is damaged)");
 
   int fileVersion = static_cast<int>(version);
   if (version == 0) return Damaged("format version 0 does not exist");
@@ -272,8 +285,9 @@ DecodedSaveFile DecodeSaveFile(std::string_view bytes) {
     DecodedSaveFile newer;
     newer.status = DecodeStatus::kNewerVersion;
     newer.version = fileVersion;
-    newer.problem = "written in save format " + std::to_string(version) + " by a newer version of the game; " +
-                    "this build reads formats up to " + std::to_string(kSaveFormatVersion);
+    newer.problem = "written in save format " + std::to_string(version) +
+                    " by a newer version of the game; " + "this build reads formats up to " +
+                    std::to_string(kSaveFormatVersion);
     return newer;
   }
 
@@ -282,12 +296,14 @@ DecodedSaveFile DecodeSaveFile(std::string_view bytes) {
   std::string_view entriesText = bytes.substr(entriesAt, length);
   bool parsed = false;
   try {
-    parsed = nlohmann::json::sax_parse(entriesText, &reader, nlohmann::json::input_format_t::json, true);
+    parsed =
+        nlohmann::json::sax_parse(entriesText, &reader, nlohmann::json::input_format_t::json, true);
   } catch (const std::exception& e) {
     reader.problem = std::string("the entries could not be read: ") + e.what();
   }
   if (!parsed || !reader.complete) {
-    return Damaged(reader.problem.empty() ? "the entries are not one JSON object" : reader.problem, fileVersion);
+    return Damaged(reader.problem.empty() ? "the entries are not one JSON object" : reader.problem,
+                   fileVersion);
   }
   DecodedSaveFile result;
   result.status = DecodeStatus::kOk;

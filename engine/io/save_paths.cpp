@@ -9,22 +9,42 @@ namespace {
 
 constexpr std::string_view kAsideMark = ".damaged-";
 
+// The path as it can be shown in a message: control characters (a NUL would end the message)
+// spelled as \xNN.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[(c >> 4) & 0xF];
+      out += kHex[c & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 [[noreturn]] void Refuse(std::string_view savePath, std::string_view why) {
-  throw std::invalid_argument("save path \"" + std::string(savePath) + "\" is refused: " + std::string(why) +
-                              "; a save path names a file inside the save directory, such as \"tarnwell_save\"");
+  throw std::invalid_argument(
+      "save path \"" + Printable(savePath) + "\" is refused: " + std::string(why) +
+      "; a save path names a file inside the save directory, such as \"tarnwell_save\"");
 }
 
 }  // namespace
 
 void ValidateSavePath(std::string_view savePath) {
   if (savePath.empty()) Refuse(savePath, "it is empty");
-  if (savePath.find('\0') != std::string_view::npos) Refuse(savePath, "it contains a NUL character");
+  if (savePath.find('\0') != std::string_view::npos)
+    Refuse(savePath, "it contains a NUL character");
   if (savePath.find('\\') != std::string_view::npos) Refuse(savePath, "it contains a backslash");
   if (savePath.front() == '/') Refuse(savePath, "it is absolute");
   size_t start = 0;
   for (;;) {
     size_t end = savePath.find('/', start);
-    std::string_view part = savePath.substr(start, end == std::string_view::npos ? end : end - start);
+    std::string_view part =
+        savePath.substr(start, end == std::string_view::npos ? end : end - start);
     if (part == "..") Refuse(savePath, "it climbs out with \"..\"");
     if (part.empty()) Refuse(savePath, "it has an empty component (\"//\" or a trailing '/')");
     if (part == ".") Refuse(savePath, "it has a \".\" component");

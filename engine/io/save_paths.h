@@ -8,7 +8,8 @@
 namespace engine {
 
 // The files of one save path "<p>" in the save directory. Each name ends in its own suffix, so
-// no save path's files can collide with another's ("a.json.bak" as a save path is "a.json.bak.json").
+// no save path's files can collide with another's ("a.json.bak" as a save path is
+// "a.json.bak.json").
 struct SaveFilePaths {
   std::filesystem::path directory;  // the directory holding the files below
   std::filesystem::path main;       // <p>.json: the save file

@@ -24,8 +24,8 @@ SaveWriteResult WriteTemp(FileSystem& fs, const SaveFilePaths& paths, std::strin
 
 }  // namespace
 
-SaveWriteResult DurableSaveWriter::Replace(FileSystem& fs, const SaveFilePaths& paths, std::string_view bytes,
-                                           bool rotateBackup) {
+SaveWriteResult DurableSaveWriter::Replace(FileSystem& fs, const SaveFilePaths& paths,
+                                           std::string_view bytes, bool rotateBackup) {
   SaveWriteResult result = WriteTemp(fs, paths, bytes);
   if (!result) {
     fs.Remove(paths.temp);

@@ -23,8 +23,8 @@ class SaveWriter {
   virtual ~SaveWriter() = default;
   // Makes `bytes` the content of paths.main. With rotateBackup the current main file (known to be
   // good) becomes paths.backup; otherwise the backup is left alone.
-  virtual SaveWriteResult Replace(FileSystem& fs, const SaveFilePaths& paths, std::string_view bytes,
-                                  bool rotateBackup) = 0;
+  virtual SaveWriteResult Replace(FileSystem& fs, const SaveFilePaths& paths,
+                                  std::string_view bytes, bool rotateBackup) = 0;
 };
 
 // The store's writer. Steps: write the temporary file, flush it, close it, rename the main file

@@ -25,11 +25,16 @@ void TextAnimation::OnEnable() {
 
 void TextAnimation::Play() { Play(delay); }
 
+// Nothing shows until the next frame's Update measures the text: a label filled in by its own
+// Start (a localized label shown for the first time) has its text by then.
 void TextAnimation::Play(float withDelay) {
   playing_ = true;
   elapsed_ = 0;
   startDelay_ = std::max(0.0f, withDelay);
-  Apply();
+  if (TextLabel* label = label_.Get()) {
+    label->visibleLetters = 0;
+    label->letterOffsetY = riseDistance;
+  }
 }
 
 void TextAnimation::Update() {

@@ -7,11 +7,11 @@
 
 namespace engine {
 
-// On a TextLabel's object. Play() restarts the entrance from its first letter: after `delay`,
-// one letter appears every `letterInterval` seconds, the newest drawn `riseDistance` lower and
-// rising to its place over the interval. When every letter shows, the label is left whole
-// (visibleLetters -1, letterOffsetY 0). Frame time only; `playOnEnable` restarts it each time the
-// object becomes active.
+// On a TextLabel's object. Play() restarts the entrance from its first letter, hiding the text
+// at once; from the next frame on, after `delay`, one letter appears every `letterInterval`
+// seconds, the newest drawn `riseDistance` lower and rising to its place over the interval. When
+// every letter shows, the label is left whole (visibleLetters -1, letterOffsetY 0). Frame time
+// only; `playOnEnable` restarts it each time the object becomes active.
 class TextAnimation : public Component {
  public:
   static constexpr std::string_view kTypeName = "TextAnimation";

@@ -52,12 +52,13 @@ std::string ArrowCommand(engine::Driver& driver, const engine::ScriptCommand& cm
 struct SceneTexts {
   std::string languageDir = "Common";
   std::set<std::string> languages{"English", "Japanese"};
-  std::vector<std::pair<int32_t, std::string>> uses;  // id, where
+  std::vector<std::pair<int32_t, std::string>> uses;     // id, where
   std::vector<std::pair<int, std::string>> stageTitles;  // scene index, label text
 };
 
 void Collect(engine::GameObject* object, SceneTexts& out) {
-  if (auto* original = object->GetComponent<OriginalManager>()) out.languageDir = original->languageDir;
+  if (auto* original = object->GetComponent<OriginalManager>())
+    out.languageDir = original->languageDir;
   if (auto* label = object->GetComponent<LocalizedText>()) {
     out.uses.emplace_back(label->textId, object->Path());
   }
@@ -124,7 +125,8 @@ std::vector<std::string> ValidateGameContent(const std::filesystem::path& conten
 
   std::set<std::string> reported;
   for (const auto& [scene, texts] : scenes) {
-    for (const std::string& language : texts.uses.empty() ? std::set<std::string>() : texts.languages) {
+    for (const std::string& language :
+         texts.uses.empty() ? std::set<std::string>() : texts.languages) {
       std::string common = "LocalizeText/Common/" + language;
       std::string stage = "LocalizeText/" + texts.languageDir + "/" + language;
       auto commonIds = TableIds(contentDir, common, errors, reported);
@@ -141,8 +143,9 @@ std::vector<std::string> ValidateGameContent(const std::filesystem::path& conten
       if (it == gameTitles.end()) continue;
       if (it->second != title) {
         errors.push_back("scenes/" + scene + ".json: stage button for scene " +
-                         std::to_string(index) + " reads '" + title + "' but the stage's gameTitle is '" +
-                         it->second + "': its cleared mark would never show");
+                         std::to_string(index) + " reads '" + title +
+                         "' but the stage's gameTitle is '" + it->second +
+                         "': its cleared mark would never show");
       }
     }
   }

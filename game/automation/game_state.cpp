@@ -29,8 +29,10 @@ void AddScreen(engine::Engine& engine, nlohmann::json& state) {
   if (!game->IsGameActive()) return;
   state["screen"] = "game";
   const std::pair<const char*, const engine::Link<engine::GameObject>*> dialogs[] = {
-      {"item", &game->itemDialog},     {"hint", &game->hintDialog},
-      {"clear", &game->clearDialog},   {"review", &game->reviewDialog},
+      {"item", &game->itemDialog},
+      {"hint", &game->hintDialog},
+      {"clear", &game->clearDialog},
+      {"review", &game->reviewDialog},
       {"help", &game->helpDialog}};
   for (const auto& [name, dialog] : dialogs) {
     if (Open(*dialog)) state["dialogs"].push_back(name);
@@ -53,7 +55,8 @@ void AddInventory(nlohmann::json& state) {
     ItemButton* slot = link.Get();
     nlohmann::json entry{{"item", nullptr}, {"status", "None"}};
     if (slot) {
-      if (slot->GetItemType() != ItemTypes::None) entry["item"] = engine::EnumName(slot->GetItemType());
+      if (slot->GetItemType() != ItemTypes::None)
+        entry["item"] = engine::EnumName(slot->GetItemType());
       entry["status"] = engine::EnumName(slot->GetStatus());
     }
     state["inventory"].push_back(entry);

@@ -18,7 +18,9 @@ T* FindTagged(engine::Engine& engine, std::string_view tag) {
 
 }  // namespace
 
-void LanguageButton::Awake() { textManager = FindTagged<EscapeTextManager>(engine(), "TextManager"); }
+void LanguageButton::Awake() {
+  textManager = FindTagged<EscapeTextManager>(engine(), "TextManager");
+}
 
 void LanguageButton::OnClicked() {
   SoundManager::Play("button");

@@ -16,7 +16,8 @@ void StageSelectButton::Start() {
   engine::TextLabel* label = titleText.Get();
   if (!label) return;
   bool cleared = SaveStore::Load(label->text, kCollectionFile, false);
-  if (engine::Image* image = clearImage.Get()) image->sprite = cleared ? checkOnSprite : checkOffSprite;
+  if (engine::Image* image = clearImage.Get())
+    image->sprite = cleared ? checkOnSprite : checkOffSprite;
 }
 
 void StageSelectButton::OnClicked() {

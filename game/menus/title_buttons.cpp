@@ -33,14 +33,18 @@ void StartButton::OnClicked() {
   screenManager->ShowGame();
 }
 
-void ContinueButton::Awake() { screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager"); }
+void ContinueButton::Awake() {
+  screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager");
+}
 
 void ContinueButton::OnClicked() {
   SoundManager::Play("button");
   screenManager->ShowGame();
 }
 
-void ResetYesButton::Awake() { screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager"); }
+void ResetYesButton::Awake() {
+  screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager");
+}
 
 void ResetYesButton::OnClicked() {
   SoundManager::Play("button");

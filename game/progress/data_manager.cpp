@@ -1,6 +1,7 @@
 // The progress model of one stage.
 #include "game/progress/data_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -12,13 +13,15 @@ namespace {
 
 template <class L>
 L& Present(std::optional<L>& list, const char* key) {
-  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  if (!list)
+    throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
   return *list;
 }
 
 template <class L>
 const L& Present(const std::optional<L>& list, const char* key) {
-  if (!list) throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
+  if (!list)
+    throw std::out_of_range(std::string("DataManager: no ") + key + " list in the save file");
   return *list;
 }
 
@@ -35,10 +38,31 @@ template <class E>
 void Repair(std::optional<std::vector<E>>& list, size_t length, E pad, const std::string& key,
             const std::string& file) {
   if (!list || list->size() == length) return;
-  engine::Log::Error("Save file '" + file + "': " + key + " holds " +
-                     std::to_string(list->size()) + " entries instead of " +
-                     std::to_string(length) + "; repaired");
+  engine::Log::Error("Save file '" + file + "': " + key + " holds " + std::to_string(list->size()) +
+                     " entries instead of " + std::to_string(length) + "; repaired");
   list->resize(length, pad);
+}
+
+// A slot can only hold a real item, and an item only one slot: anything else in a damaged file
+// would put an unknown or doubled item into the bar. Such slots load as empty.
+void SanitizeBelonging(std::optional<std::vector<ItemTypes>>& list, const std::string& file) {
+  if (!list) return;
+  std::vector<ItemTypes> seen;
+  for (ItemTypes& slot : *list) {
+    int value = static_cast<int>(slot);
+    bool known = value >= 0 && value < kItemStatusLength;
+    bool doubled = std::find(seen.begin(), seen.end(), slot) != seen.end();
+    if (slot == ItemTypes::None) continue;
+    if (known && !doubled) {
+      seen.push_back(slot);
+      continue;
+    }
+    engine::Log::Error("Save file '" + file + "': item_belonging holds " +
+                       (known ? "item " + std::to_string(value) + " twice"
+                              : "unknown item " + std::to_string(value)) +
+                       "; that slot loads empty");
+    slot = ItemTypes::None;
+  }
 }
 
 }  // namespace
@@ -64,12 +88,12 @@ void DataManager::Load() {
     SaveStore::Save(SAVE_KEY_DATA_CREATED, true, filePath);
     return;
   }
-  belongingItems = SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath,
-                                   SaveStore::MaybeList<ItemTypes>());
+  belongingItems =
+      SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath, SaveStore::MaybeList<ItemTypes>());
   itemStatus = SaveStore::Load(SAVE_KEY_ITEM_STATUS, filePath, SaveStore::MaybeList<ItemStatus>());
-  flagStatus =
-      SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
+  flagStatus = SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
   Repair(belongingItems, kBelongingLength, ItemTypes::None, SAVE_KEY_ITEM_BELONGING, filePath);
+  SanitizeBelonging(belongingItems, filePath);
   Repair(itemStatus, kItemStatusLength, ItemStatus::None, SAVE_KEY_ITEM_STATUS, filePath);
   Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);
 }

@@ -27,7 +27,8 @@ namespace escape {
 //
 // A stored list of the wrong length (a damaged or foreign file) is repaired when loaded: padded
 // with None or cut to 6 / 100 / 200 entries, with an error in the log; the next setter writes the
-// repaired list. So an in-range index never fails because of what an old file held.
+// repaired list. So an in-range index never fails because of what an old file held. Likewise a
+// slot holding an unknown item, or an item another slot already holds, loads as empty.
 class DataManager : public engine::SingletonComponent<DataManager> {
  public:
   static constexpr std::string_view kTypeName = "DataManager";
@@ -78,7 +79,7 @@ class DataManager : public engine::SingletonComponent<DataManager> {
   ItemTypes GetBelongingItem(int index) const;
   ItemStatus getItemStatus(ItemTypes type) const;
   LogicStatus GetFlagStatus(LogicFlags flagType) const;
-  bool GotItem(ItemTypes type) const;   // picked up at some time: carried or used up
+  bool GotItem(ItemTypes type) const;  // picked up at some time: carried or used up
   bool BelongItem(ItemTypes type) const;
   bool UsedItem(ItemTypes type) const;
   bool IsClearFlag(LogicFlags flagType) const;

@@ -8,6 +8,9 @@
 
 namespace escape {
 
+// The numbered members read best several to a line.
+// clang-format off
+
 // Item n of the stage ("Item003") has the value n - 1. START aliases the first item; MAX is the
 // length of the saved item status list (the spare entries stay None).
 enum class ItemTypes : int32_t {
@@ -43,6 +46,8 @@ enum class LogicFlags : int32_t {
   LogicFlag049, LogicFlag050,
   Max = 200,
 };
+
+// clang-format on
 
 // A flag entry is a plain 32-bit cell: besides None and Clear the sort puzzle keeps item numbers
 // in some entries, so any int32_t value is a valid LogicStatus.

@@ -94,9 +94,12 @@ void SaveStore::SetWriteObserver(WriteObserver observer) { Observer() = std::mov
 // The value types the game stores.
 template void SaveStore::Save(const std::string&, const bool&, const std::string&);
 template void SaveStore::Save(const std::string&, const std::string&, const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<ItemTypes>&, const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<ItemStatus>&, const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<LogicStatus>&, const std::string&);
+template void SaveStore::Save(const std::string&, const std::vector<ItemTypes>&,
+                              const std::string&);
+template void SaveStore::Save(const std::string&, const std::vector<ItemStatus>&,
+                              const std::string&);
+template void SaveStore::Save(const std::string&, const std::vector<LogicStatus>&,
+                              const std::string&);
 template bool SaveStore::Load(const std::string&, const std::string&, const bool&);
 template std::string SaveStore::Load(const std::string&, const std::string&, const std::string&);
 template std::vector<ItemTypes> SaveStore::Load(const std::string&, const std::string&,

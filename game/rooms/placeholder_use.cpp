@@ -14,7 +14,8 @@ void PlaceholderUse::OnEnable() { Redraw(); }
 
 void PlaceholderUse::Redraw() {
   bool done = DataManager::Instance()->IsClearFlag(flag);
-  if (auto* image = GetComponent<engine::Image>()) image->sprite = done ? afterSprite : beforeSprite;
+  if (auto* image = GetComponent<engine::Image>())
+    image->sprite = done ? afterSprite : beforeSprite;
   if (engine::GameObject* spot = hotspot.Get()) spot->SetActive(!done);
 }
 

@@ -42,9 +42,15 @@ void RoomManager::ChangeDirection(ArrowButton::Directions direction) {
   if (!current) return;
   Room* neighbour = nullptr;
   switch (direction) {
-    case ArrowButton::Directions::Down: neighbour = current->DownRoom(); break;
-    case ArrowButton::Directions::Right: neighbour = current->RightRoom(); break;
-    case ArrowButton::Directions::Left: neighbour = current->LeftRoom(); break;
+    case ArrowButton::Directions::Down:
+      neighbour = current->DownRoom();
+      break;
+    case ArrowButton::Directions::Right:
+      neighbour = current->RightRoom();
+      break;
+    case ArrowButton::Directions::Left:
+      neighbour = current->LeftRoom();
+      break;
   }
   if (neighbour) MoveRoom(neighbour);
 }

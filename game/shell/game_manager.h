@@ -40,9 +40,9 @@ class GameManager : public engine::SingletonComponent<GameManager> {
     t.Tap("HideHelpDialog", &Self::HideHelpDialog);
   }
 
-  engine::Link<engine::GameObject> game;      // root of the game screen
-  engine::Link<engine::GameObject> commonUI;  // controls shared by all views
-  engine::Link<engine::GameObject> itemUI;    // the inventory bar
+  engine::Link<engine::GameObject> game;                    // root of the game screen
+  engine::Link<engine::GameObject> commonUI;                // controls shared by all views
+  engine::Link<engine::GameObject> itemUI;                  // the inventory bar
   engine::Link<engine::CanvasGroup> gameCanvasGroup;        // views, hotspots, controls
   engine::Link<engine::CanvasGroup> itemDialogCanvasGroup;  // the item dialog's tappable part
   engine::Link<engine::GameObject> itemDialog;  // carries the ItemDialog (stage subclass)

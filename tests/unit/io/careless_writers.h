@@ -14,14 +14,15 @@ namespace testing_support {
 // temporary file, no flush and no backup.
 class InPlaceWriter final : public engine::SaveWriter {
  public:
-  static constexpr size_t kPiece = 16;
+  static constexpr size_t kPiece = 4;
 
   engine::SaveWriteResult Replace(engine::FileSystem& fs, const engine::SaveFilePaths& paths,
                                   std::string_view bytes, bool) override {
     engine::FileSystem::OpenResult opened = fs.OpenForWrite(paths.main);
     if (opened.error) return {opened.error, "open"};
     for (size_t at = 0; at < bytes.size(); at += kPiece) {
-      if (std::error_code e = fs.Write(opened.handle, bytes.substr(at, std::min(kPiece, bytes.size() - at)))) {
+      if (std::error_code e =
+              fs.Write(opened.handle, bytes.substr(at, std::min(kPiece, bytes.size() - at)))) {
         fs.Close(opened.handle);
         return {e, "write"};
       }

@@ -10,19 +10,28 @@
 namespace testing_support {
 
 // Forwards every call to the file system it owns, counting them from 1. Call number `call`
-// fails with `code`; with `persistent` every later call fails too. A failing Write still writes
-// half of its bytes (a disk filling up mid-write) and a failing Close still releases the handle,
-// as the real calls do.
+// fails with `code`; with `persistent` every later call fails too. Or every call of one operation
+// fails. A failing Write still writes half of its bytes (a disk filling up mid-write) and a failing
+// Close still releases the handle, as the real calls do.
 class FaultInjectingFileSystem final : public engine::FileSystem {
  public:
-  explicit FaultInjectingFileSystem(std::unique_ptr<engine::FileSystem> inner) : inner_(std::move(inner)) {}
+  explicit FaultInjectingFileSystem(std::unique_ptr<engine::FileSystem> inner)
+      : inner_(std::move(inner)) {}
 
   void FailCall(int call, std::errc code, bool persistent) {
     failAt_ = calls_ + call;
     code_ = std::make_error_code(code);
     persistent_ = persistent;
   }
-  void Heal() { failAt_ = 0; }
+  // Every call of this operation ("Rename", "Flush", ...) fails from now on.
+  void FailEvery(std::string operation, std::errc code) {
+    failEvery_ = std::move(operation);
+    code_ = std::make_error_code(code);
+  }
+  void Heal() {
+    failAt_ = 0;
+    failEvery_.clear();
+  }
   int Calls() const { return calls_; }
   // The names of the calls made so far, in order ("Rename", ...).
   const std::vector<std::string>& Journal() const { return journal_; }
@@ -47,7 +56,8 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
     std::error_code result = inner_->Close(handle);
     return fails ? code_ : result;
   }
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+  std::error_code Rename(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override {
     if (Fails("Rename")) return code_;
     return inner_->Rename(from, to);
   }
@@ -76,6 +86,7 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
   bool Fails(const char* name) {
     ++calls_;
     journal_.emplace_back(name);
+    if (!failEvery_.empty() && failEvery_ == name) return true;
     return failAt_ > 0 && (calls_ == failAt_ || (persistent_ && calls_ > failAt_));
   }
 
@@ -83,6 +94,7 @@ class FaultInjectingFileSystem final : public engine::FileSystem {
   int calls_ = 0;
   int failAt_ = 0;
   bool persistent_ = false;
+  std::string failEvery_;
   std::error_code code_;
   std::vector<std::string> journal_;
 };

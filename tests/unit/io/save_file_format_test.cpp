@@ -1,4 +1,5 @@
-// Encoding and decoding of one save file: exact round trips, the golden files, versions, malformed entries.
+// Encoding and decoding of one save file: exact round trips, the golden files, versions, malformed
+// entries.
 #include "engine/io/save_file_format.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,10 @@ SaveEntries GoldenV1Entries() {
   items[7] = 2;
   std::vector<int32_t> flags = {7, INT32_MIN, INT32_MAX, -1, 14};
   for (int32_t i = 5; i < 200; ++i) flags.push_back((i * i + i / 7) % 3);
-  SaveEntries entries = {{"is_data_created", true},
-                         {"item_belonging", std::vector<int32_t>{-1, 7, -1, -1, -1, -1}},
-                         {"item_status", items},
-                         {"flag_status", flags},
-                         {"sound_setting", false},
-                         {"is_game_started", true}};
+  SaveEntries entries = {
+      {"is_data_created", true}, {"item_belonging", std::vector<int32_t>{-1, 7, -1, -1, -1, -1}},
+      {"item_status", items},    {"flag_status", flags},
+      {"sound_setting", false},  {"is_game_started", true}};
   entries["selected_language"] = std::string("日本語");
   static constexpr char kOdd[] = "quote \" backslash \\ newline \n tab \t nul \0 end";
   entries["odd text"] = std::string(kOdd, sizeof kOdd - 1);
@@ -52,8 +51,10 @@ TEST(SaveFileFormat, EveryTypeAndExtremeValueComesBackExactly) {
       {},
       {{"flag", true}, {"other", false}},
       {{"language", std::string("English")}, {"empty", std::string()}},
-      {{"ja", std::string("日本語のテキスト")}, {"controls", std::string("a\0b\x01\x1f\"\\/\n", 10)}},
-      {{"extremes", std::vector<int32_t>{INT32_MIN, INT32_MAX, -1, 0, 1, INT32_MIN + 1, INT32_MAX - 1}}},
+      {{"ja", std::string("日本語のテキスト")},
+       {"controls", std::string("a\0b\x01\x1f\"\\/\n", 10)}},
+      {{"extremes",
+        std::vector<int32_t>{INT32_MIN, INT32_MAX, -1, 0, 1, INT32_MIN + 1, INT32_MAX - 1}}},
       {{"none", std::vector<int32_t>{}}},
       {{"", true}, {"key with \"quotes\" and \n", std::string("v")}},
       testing_support::StageEntries(0),
@@ -71,13 +72,15 @@ TEST(SaveFileFormat, EqualEntriesEncodeToEqualBytes) {
 }
 
 TEST(SaveFileFormat, GoldenVersion1FileLoadsExactlyAndIsWrittenTheSameWay) {
-  std::string golden = ReadBytes(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "saves" / "format_v1.json");
+  std::string golden =
+      ReadBytes(std::filesystem::path(ESCAPE_TEST_FIXTURES) / "saves" / "format_v1.json");
   ASSERT_FALSE(golden.empty()) << "missing fixture";
   DecodedSaveFile decoded = DecodeSaveFile(golden);
   ASSERT_EQ(decoded.status, DecodeStatus::kOk) << decoded.problem;
   EXPECT_EQ(decoded.version, 1);
   EXPECT_EQ(decoded.entries, GoldenV1Entries());
-  EXPECT_EQ(EncodeSaveFile(GoldenV1Entries()), golden) << "version 1 files must keep their exact layout";
+  EXPECT_EQ(EncodeSaveFile(GoldenV1Entries()), golden)
+      << "version 1 files must keep their exact layout";
 }
 
 TEST(SaveFileFormat, AnIntactFileOfANewerVersionIsRefusedAsNewerNotAsDamaged) {
@@ -93,22 +96,42 @@ TEST(SaveFileFormat, ADamagedVersionNumberReadsAsDamageNotAsANewerVersion) {
   ASSERT_EQ(file[digit], '1');
   file[digit] = '3';  // a single bit flip away from '1'
   EXPECT_EQ(DecodeSaveFile(file).status, DecodeStatus::kDamaged);
-  EXPECT_EQ(DecodeSaveFile(SealSaveFile("{}", 0)).status, DecodeStatus::kDamaged) << "version 0 never existed";
+  EXPECT_EQ(DecodeSaveFile(SealSaveFile("{}", 0)).status, DecodeStatus::kDamaged)
+      << "version 0 never existed";
 }
 
 TEST(SaveFileFormat, EntriesOutsideTheVersion1LayoutAreDamage) {
   const char* malformed[] = {
-      "",  "[]", "true", "\"text\"", "{", "{\"a\":true", "{\"a\":true} {}", "{\"a\":null}", "{\"a\":1}",
-      "{\"a\":[1.5]}", "{\"a\":[1e3]}", "{\"a\":[2147483648]}", "{\"a\":[-2147483649]}",
-      "{\"a\":[[1]]}", "{\"a\":{\"b\":1}}", "{\"a\":[\"x\"]}", "{\"a\":[true]}", "{\"a\":true,\"a\":false}",
-      "{\"a\":\"\xff\"}", "{\"\xc3\":true}", "{\"a\":[1,]}", "{a:true}",
+      "",
+      "[]",
+      "true",
+      "\"text\"",
+      "{",
+      "{\"a\":true",
+      "{\"a\":true} {}",
+      "{\"a\":null}",
+      "{\"a\":1}",
+      "{\"a\":[1.5]}",
+      "{\"a\":[1e3]}",
+      "{\"a\":[2147483648]}",
+      "{\"a\":[-2147483649]}",
+      "{\"a\":[[1]]}",
+      "{\"a\":{\"b\":1}}",
+      "{\"a\":[\"x\"]}",
+      "{\"a\":[true]}",
+      "{\"a\":true,\"a\":false}",
+      "{\"a\":\"\xff\"}",
+      "{\"\xc3\":true}",
+      "{\"a\":[1,]}",
+      "{a:true}",
   };
   for (const char* entries : malformed) {
     DecodedSaveFile decoded = DecodeSaveFile(SealSaveFile(entries));
     EXPECT_EQ(decoded.status, DecodeStatus::kDamaged) << entries;
     EXPECT_FALSE(decoded.problem.empty()) << entries;
   }
-  EXPECT_EQ(DecodeSaveFile(SealSaveFile(" { \"a\" : [ -2147483648 , 2147483647 ] } ")).status, DecodeStatus::kOk)
+  EXPECT_EQ(DecodeSaveFile(SealSaveFile(" { \"a\" : [ -2147483648 , 2147483647 ] } ")).status,
+            DecodeStatus::kOk)
       << "any JSON spacing is accepted";
 }
 

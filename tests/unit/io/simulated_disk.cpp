@@ -8,7 +8,9 @@ namespace {
 
 std::error_code Error(std::errc code) { return std::make_error_code(code); }
 
-std::string ParentOf(const std::string& name) { return std::filesystem::path(name).parent_path().string(); }
+std::string ParentOf(const std::string& name) {
+  return std::filesystem::path(name).parent_path().string();
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ std::map<std::string, std::string> SimulatedDisk::LiveFiles() const {
 
 engine::FileSystem::OpenResult SimulatedDisk::OpenForWrite(const std::filesystem::path& file) {
   if (Failing()) return {Error(std::errc::io_error), {}};
-  if (!DirectoryExists(file.parent_path())) return {Error(std::errc::no_such_file_or_directory), {}};
+  if (!DirectoryExists(file.parent_path()))
+    return {Error(std::errc::no_such_file_or_directory), {}};
   if (DirectoryExists(file)) return {Error(std::errc::is_a_directory), {}};
   // Emptying a file is modelled as a fresh inode bound to the name: after a power cut the name
   // shows the old content, or the new content so far as it reached the device.
@@ -99,7 +102,8 @@ std::error_code SimulatedDisk::Close(engine::FileHandle handle) {
   return failing ? Error(std::errc::io_error) : std::error_code{};
 }
 
-std::error_code SimulatedDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::error_code SimulatedDisk::Rename(const std::filesystem::path& from,
+                                      const std::filesystem::path& to) {
   if (Failing()) return Error(std::errc::io_error);
   auto it = liveNames_.find(from.string());
   if (it == liveNames_.end()) return Error(std::errc::no_such_file_or_directory);
@@ -130,7 +134,8 @@ std::error_code SimulatedDisk::FlushDirectory(const std::filesystem::path& direc
 
 std::error_code SimulatedDisk::MakeDirectory(const std::filesystem::path& directory) {
   if (Failing()) return Error(std::errc::io_error);
-  if (DirectoryExists(directory) || liveNames_.count(directory.string())) return Error(std::errc::file_exists);
+  if (DirectoryExists(directory) || liveNames_.count(directory.string()))
+    return Error(std::errc::file_exists);
   if (!DirectoryExists(directory.parent_path())) return Error(std::errc::no_such_file_or_directory);
   directories_.insert(directory.string());
   return {};
@@ -158,7 +163,8 @@ engine::FileSystem::ListResult SimulatedDisk::List(const std::filesystem::path& 
   if (!DirectoryExists(directory)) return {Error(std::errc::no_such_file_or_directory), {}};
   ListResult result;
   for (const auto& [name, id] : liveNames_) {
-    if (ParentOf(name) == directory.string()) result.names.push_back(std::filesystem::path(name).filename());
+    if (ParentOf(name) == directory.string())
+      result.names.push_back(std::filesystem::path(name).filename());
   }
   for (const std::string& dir : directories_) {
     if (dir != directory.string() && ParentOf(dir) == directory.string())
@@ -186,7 +192,8 @@ std::vector<SimulatedDisk::Image> SimulatedDisk::PossibleImages(size_t limit, ui
   };
   std::vector<WriteRef> writes;
   for (size_t id = 0; id < inodes_.size(); ++id) {
-    for (size_t i = 0; i < inodes_[id].pending.size(); ++i) writes.push_back({static_cast<int>(id), i});
+    for (size_t i = 0; i < inodes_[id].pending.size(); ++i)
+      writes.push_back({static_cast<int>(id), i});
   }
   const size_t changes = unflushed_.size();
   std::mt19937_64 rng(seed);
@@ -195,7 +202,8 @@ std::vector<SimulatedDisk::Image> SimulatedDisk::PossibleImages(size_t limit, ui
     std::map<std::string, int> names = durableNames_;
     for (size_t i = 0; i < keptChanges; ++i) Apply(unflushed_[i], names);
     std::map<int, std::string> contents;
-    for (size_t id = 0; id < inodes_.size(); ++id) contents[static_cast<int>(id)] = inodes_[id].durable;
+    for (size_t id = 0; id < inodes_.size(); ++id)
+      contents[static_cast<int>(id)] = inodes_[id].durable;
     for (size_t w = 0; w < writes.size(); ++w) {
       if (choice[w] == 1) continue;
       const PendingWrite& pending = inodes_[writes[w].inode].pending[writes[w].index];
@@ -204,7 +212,8 @@ std::vector<SimulatedDisk::Image> SimulatedDisk::PossibleImages(size_t limit, ui
         for (char& c : bytes) c = static_cast<char>(rng());
       }
       std::string& content = contents[writes[w].inode];
-      if (content.size() < pending.offset + bytes.size()) content.resize(pending.offset + bytes.size(), '\0');
+      if (content.size() < pending.offset + bytes.size())
+        content.resize(pending.offset + bytes.size(), '\0');
       content.replace(pending.offset, bytes.size(), bytes);
     }
     Image image;

@@ -49,7 +49,8 @@ class SimulatedDisk final : public engine::FileSystem {
   std::error_code Write(engine::FileHandle handle, std::string_view bytes) override;
   std::error_code Flush(engine::FileHandle handle) override;
   std::error_code Close(engine::FileHandle handle) override;
-  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  std::error_code Rename(const std::filesystem::path& from,
+                         const std::filesystem::path& to) override;
   std::error_code FlushDirectory(const std::filesystem::path& directory) override;
   std::error_code MakeDirectory(const std::filesystem::path& directory) override;
   ReadResult Read(const std::filesystem::path& file) override;

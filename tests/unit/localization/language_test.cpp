@@ -1,12 +1,11 @@
 // The scene's language: first-run default, the saved choice, labels, and a change that reloads.
-#include "game/localization/escape_text_manager.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/text_label.h"
+#include "game/localization/escape_text_manager.h"
 #include "game/localization/text_manager.h"
 #include "game/progress/save_store.h"
 #include "game/shell/title_manager.h"
@@ -68,7 +67,8 @@ class LanguageTest : public ::testing::Test {
     return p;
   }
   void Write(const std::string& logical, const std::string& text) {
-    auto file = fx.ContentDir() / (logical.find('.') == std::string::npos ? logical + ".txt" : logical);
+    auto file =
+        fx.ContentDir() / (logical.find('.') == std::string::npos ? logical + ".txt" : logical);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
@@ -138,7 +138,8 @@ TEST_F(LanguageTest, PickingALanguageWithoutAFaderSavesItAndReloadsTheSceneAtOnc
   EXPECT_NE(fx.Find("Labels/Start"), oldLabel) << "the scene was loaded again";
   fx.Frames(1);
   EXPECT_EQ(Label("Start"), "はじめる");
-  EXPECT_FALSE(fx.Find("Title/Screen/LanguageDialog")->ActiveSelf()) << "a reloaded stage opens on its title";
+  EXPECT_FALSE(fx.Find("Title/Screen/LanguageDialog")->ActiveSelf())
+      << "a reloaded stage opens on its title";
   EXPECT_EQ(fx.Audio().Played(), (std::vector<std::string>{"button", "button"}));
 }
 

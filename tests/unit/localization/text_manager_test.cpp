@@ -1,9 +1,9 @@
 // Text tables: format, precedence, fallback to English, and the fixed failure messages.
 #include "game/localization/text_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "tests/unit/test_support.h"
 

@@ -26,8 +26,10 @@ class ClearDialogTest : public ::testing::Test {
 
 TEST_F(ClearDialogTest, OpeningPlaysTheEntranceLetterByLetterWithoutItsDelay) {
   fx.Find("Clear")->SetActive(true);
+  EXPECT_EQ(Label().visibleLetters, 0);
+  fx.Frames(1);
   EXPECT_EQ(Label().visibleLetters, 1);
-  EXPECT_FLOAT_EQ(Label().letterOffsetY, 20);
+  EXPECT_GT(Label().letterOffsetY, 15);
   fx.Seconds(0.25);
   EXPECT_EQ(Label().visibleLetters, 3);
   EXPECT_GT(Label().letterOffsetY, 0);
@@ -42,7 +44,20 @@ TEST_F(ClearDialogTest, EveryOpeningRestartsTheEntrance) {
   fx.Seconds(2);
   fx.Find("Clear")->SetActive(false);
   fx.Find("Clear")->SetActive(true);
+  EXPECT_EQ(Label().visibleLetters, 0);
+  fx.Frames(1);
   EXPECT_EQ(Label().visibleLetters, 1);
+}
+
+// A localized label gets its text in its first Start, after the dialog has opened.
+TEST_F(ClearDialogTest, ATextArrivingAfterTheOpeningIsStillAnimated) {
+  Label().text = "";
+  fx.Find("Clear")->SetActive(true);
+  Label().text = "Escaped!";
+  fx.Frames(1);
+  EXPECT_EQ(Label().visibleLetters, 1);
+  fx.Seconds(1);
+  EXPECT_EQ(Label().visibleLetters, -1);
 }
 
 TEST(TextAnimation, CountsLettersNotBytes) {

@@ -1,9 +1,9 @@
 // The stage-select scene: cleared marks keyed by the title label, loading a stage, the boot scene.
 #include "game/menus/stage_select.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "game/shell/screen_fader.h"
@@ -45,7 +45,8 @@ class StageSelectTest : public ::testing::Test {
  protected:
   StageSelectTest() {
     Write("scenes/build.json", R"(["Boot", "Select", "Stage"])");
-    Write("scenes/Boot.json", R"({"objects": [{"name": "Boot", "components": [{"type": "BootLoader"}]}]})");
+    Write("scenes/Boot.json",
+          R"({"objects": [{"name": "Boot", "components": [{"type": "BootLoader"}]}]})");
     Write("scenes/Select.json", Scene(false));
     Write("scenes/Stage.json", StageFixture::StageScene());
     fx.Restart();

@@ -1,10 +1,9 @@
 // The title menu: start, continue, the reset dialog, and what a reset keeps.
-#include "game/menus/title_buttons.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "game/items/item_manager.h"
+#include "game/menus/title_buttons.h"
 #include "game/progress/data_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/screen_manager.h"
@@ -25,7 +24,9 @@ class TitleMenuTest : public ::testing::Test {
   DataManager& Data() { return *DataManager::Instance(); }
   bool InGame() { return escape::GameManager::Instance()->IsGameActive(); }
   bool ResetDialogOpen() { return fx.Find("Title/Screen/ResetDialog")->ActiveSelf(); }
-  void BackToTitle() { fx.Find("ScreenManager")->GetComponent<escape::ScreenManager>()->ShowTitle(); }
+  void BackToTitle() {
+    fx.Find("ScreenManager")->GetComponent<escape::ScreenManager>()->ShowTitle();
+  }
   StageFixture fx;
 };
 

@@ -1,9 +1,9 @@
 // The progress model: first start, load, reset, setters, refusals, repairs, two stages.
 #include "game/progress/data_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/key_value_store.h"
 #include "game/progress/save_store.h"
@@ -205,6 +205,21 @@ TEST_F(DataManagerTest, ListsOfTheWrongLengthAreRepairedOnLoad) {
   EXPECT_EQ(Store().LoadIntList("flag_status", "stage_a")->size(), 200u);
   Data().SaveBelongingItem(5, ItemTypes::Item002);
   EXPECT_EQ(Data().GetBelongingItem(5), ItemTypes::Item002);
+}
+
+TEST_F(DataManagerTest, SlotsWithUnknownOrDoubledItemsLoadEmpty) {
+  Store().SaveBool("is_data_created", true, "stage_a");
+  Store().SaveIntList("item_belonging", {150, 3, 3, -7, -1, 99}, "stage_a");
+  Store().SaveIntList("item_status", std::vector<int32_t>(100, 0), "stage_a");
+  Store().SaveIntList("flag_status", std::vector<int32_t>(200, 0), "stage_a");
+  engine::Log::Clear();
+
+  fx.OpenStage();
+
+  EXPECT_EQ(*Data().belongingItems,
+            (std::vector<ItemTypes>{ItemTypes::None, ItemTypes::Item004, ItemTypes::None,
+                                    ItemTypes::None, ItemTypes::None, static_cast<ItemTypes>(99)}));
+  EXPECT_EQ(engine::Log::Count("that slot loads empty"), 3u);
 }
 
 // A list missing under the marker stays absent: reads answer None, writes report an error.

@@ -49,7 +49,8 @@ class RoomManagerTest : public ::testing::Test {
   std::string ShownArrows() {
     std::string shown;
     for (const char* name : {"Left", "Down", "Right"}) {
-      if (fx.Find(kArrows + std::string(name))->ActiveSelf()) shown += shown.empty() ? name : std::string(" ") + name;
+      if (fx.Find(kArrows + std::string(name))->ActiveSelf())
+        shown += shown.empty() ? name : std::string(" ") + name;
     }
     return shown;
   }

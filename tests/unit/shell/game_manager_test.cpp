@@ -23,7 +23,8 @@ class Animator : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "Animator";
   void Play(AnimeParameterList frames) {
-    StartRoutine(GameManager::Instance()->DoAnime(GetComponent<engine::Image>(), std::move(frames)));
+    StartRoutine(
+        GameManager::Instance()->DoAnime(GetComponent<engine::Image>(), std::move(frames)));
   }
 };
 

@@ -1,10 +1,9 @@
 // The title and the switch between title and game; the back key.
-#include "game/shell/screen_manager.h"
-
 #include <gtest/gtest.h>
 
 #include "game/rooms/room_manager.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/screen_manager.h"
 #include "game/shell/title_manager.h"
 #include "tests/unit/shell/stage_fixture.h"
 
@@ -25,7 +24,8 @@ class ScreensTest : public ::testing::Test {
 
 TEST_F(ScreensTest, AfterTheFirstFrameTheTitleShowsWithItsDialogsClosed) {
   EXPECT_TRUE(Title().IsTitleActive());
-  for (const char* d : {"Title/Screen/ResetDialog", "Title/Screen/OptionDialog", "Title/Screen/LanguageDialog"}) {
+  for (const char* d :
+       {"Title/Screen/ResetDialog", "Title/Screen/OptionDialog", "Title/Screen/LanguageDialog"}) {
     EXPECT_FALSE(Active(d)) << d;
   }
   EXPECT_FALSE(escape::GameManager::Instance()->IsGameActive());
