@@ -78,8 +78,9 @@ class MoveLogicButton : public LogicBaseButton {
 };
 
 // World rotation of targetTransform to the Euler angles degrees[position] (z, then x, then y).
-// The canvas composes rotations of nested rects by adding their angles, so the local rotation set
-// is the wanted one minus the rotations of the ancestors; exact for turns in the canvas plane.
+// The canvas composes nested rects' turns by adding their angles, so the local rotation set is the
+// wanted one minus the ancestors' rotations: exact for turns in the canvas plane under evenly
+// scaled parents, an approximation for tilts.
 class RoundLogicButton : public LogicBaseButton {
  public:
   static constexpr std::string_view kTypeName = "RoundLogicButton";

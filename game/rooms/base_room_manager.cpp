@@ -85,12 +85,6 @@ void BaseRoomManager::ShowSprite(const engine::SpriteRef& sprite) const {
   if (engine::Image* image = ViewImage()) image->sprite = sprite;
 }
 
-const engine::SpriteRef& BaseRoomManager::CurrentSprite() const {
-  static const engine::SpriteRef kNone;
-  engine::Image* image = ViewImage();
-  return image ? image->sprite : kNone;
-}
-
 void BaseRoomManager::SetShown(const engine::Link<engine::GameObject>& object, bool shown) {
   SetShown(object.Get(), shown);
 }

@@ -63,7 +63,6 @@ class BaseRoomManager : public engine::Component {
   // The picture on this object; null when the scene gave it none.
   engine::Image* ViewImage() const;
   void ShowSprite(const engine::SpriteRef& sprite) const;
-  const engine::SpriteRef& CurrentSprite() const;
 
   // Shows or hides an optional object or hotspot; unset ones are skipped.
   static void SetShown(const engine::Link<engine::GameObject>& object, bool shown);

@@ -4,6 +4,7 @@
 
 #include "game/puzzles/dial_kinds.h"
 #include "game/puzzles/logic_check_base_button.h"
+#include "game/puzzles/logic_room_manager.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 
@@ -261,6 +262,13 @@ TEST_F(DialPuzzleTest, LogicRoomShowsEachPairByItsFlag) {
   EXPECT_FALSE(fx.Shown("01/Candle"));
   EXPECT_TRUE(fx.Shown("01/CandleLit"));
   EXPECT_FALSE(fx.Shown("01/Portrait"));
+
+  auto* room = fx.View("01")->GetComponent<escape::LogicRoomManager>();
+  room->logicParams[0].SetEnable(false);
+  EXPECT_FALSE(fx.Shown("01/Candle"));
+  EXPECT_FALSE(fx.Shown("01/CandleLit"));
+  room->logicParams[1].SetEnable(true);
+  EXPECT_TRUE(fx.Shown("01/Portrait")) << "an unset object is skipped";
 
   Move("02");
   EXPECT_EQ(fx.SpriteOf("02"), "bare") << "no logicParams: only the picture";
