@@ -3,10 +3,13 @@
 
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
+#include "game/items/register_item_combinations.h"
 #include "game/items/register_items.h"
 #include "game/localization/register_localization.h"
 #include "game/menus/register_menus.h"
 #include "game/progress/register_progress.h"
+#include "game/puzzles/register_puzzles.h"
+#include "game/rooms/register_room_behaviours.h"
 #include "game/rooms/register_room_graph.h"
 #include "game/shell/register_shell.h"
 
@@ -20,6 +23,9 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterShellComponents(registry);
   RegisterMenuComponents(registry);
   RegisterLocalizationComponents(registry);
+  RegisterRoomBehaviours(registry);
+  RegisterPuzzleComponents(registry);
+  RegisterItemCombinations(registry);
 }
 
 }  // namespace escape
