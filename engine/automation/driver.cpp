@@ -105,6 +105,7 @@ std::string Driver::RunCommand(const ScriptCommand& cmd) {
     try {
       TapResult r = engine_.Tap({std::stof(a[0]), std::stof(a[1])});
       if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
+      engine_.Step(kStep);
     } catch (const std::exception&) {
       return "tap-at takes two numbers";
     }
@@ -155,6 +156,7 @@ std::string Driver::TapObject(GameObject* object, bool requireReach) {
   std::string problem = HitProblem(info, object);
   if (!problem.empty() && requireReach) return "cannot tap " + object->Path() + ": " + problem;
   engine_.Tap(centre);
+  engine_.Step(kStep);  // a finger's tap lasts at least a frame: what it opened starts and draws
   return problem;
 }
 

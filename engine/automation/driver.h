@@ -42,7 +42,8 @@ class Driver {
   Engine& engine() { return engine_; }
   std::ostream& out() { return out_; }
 
-  // Taps the centre of an object as a finger would; the error says why it did not reach it.
+  // Taps the centre of an object as a finger would, then runs one frame (what the tap opened
+  // starts and takes its texts); the error says why it did not reach it.
   std::string TapObject(GameObject* object, bool requireReach = true);
   // Advances frame time in fixed steps, stopping early when the game quits.
   void Wait(double seconds);
