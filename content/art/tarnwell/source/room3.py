@@ -318,7 +318,7 @@ def view_03_03():
     sprite("03_03_locked", base + ["rooms/03_03_closed", "rooms/03_03_light"])
     sprite("03_03_open_item", base + ["rooms/03_03_open", "rooms/03_03_pendulum", "rooms/03_03_light"])
     sprite("03_03_open_empty", base + ["rooms/03_03_open", "rooms/03_03_light"])
-    hotspot("03_03", "hour hand image (rotates about the face centre 360,330)", 160, 130, 400, 400)
+    hotspot("03_03", "hour and minute hand images (300 x 300, turning about the face centre 360,330)", 210, 180, 300, 300)
     hotspot("03_03", "dial 1: hour knob", 176, 546, 88, 88)
     hotspot("03_03", "dial 2: minute knob", 456, 546, 88, 88)
     hotspot("03_03", "check button (centre slot)", 320, 560, 80, 60)
