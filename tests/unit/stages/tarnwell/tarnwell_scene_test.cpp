@@ -1,9 +1,12 @@
 // The shipped Tarnwell scene's room 1 end game: the steps that need items from rooms 4 to 7 (the
 // bulb, the photo, the front-door key), played by taps on the real views, up to the clear dialog.
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/driver.h"
 #include "game/automation/game_automation.h"
@@ -133,6 +136,33 @@ TEST_F(TarnwellScene, TheKeyOpensTheFrontDoorAndThePorchLockEndsTheStage) {
         "expect images contains [\"Game/Screen/Play/Views/01\", \"tarnwell/01_p5\"]",
         "expect tappable !contains \"Game/Screen/Play/Views/01/MouseHole\"",
         "tap Game/Screen/Play/Views/01/Porch", "expect view == \"01_06\""});
+}
+
+// Every sound the scene names, on a hotspot or an animation frame, has a recipe: a name the
+// audio manager does not know would play nothing.
+TEST(TarnwellSceneSounds, EverySoundTheSceneNamesHasARecipe) {
+  std::set<std::string> named;
+  std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& node) {
+    if (node.is_object()) {
+      for (const auto& [key, value] : node.items()) {
+        if ((key == "clickSound" || key == "Sound" || key == "correctSound" ||
+             key == "incorrectSound") &&
+            value.is_string() && !value.get<std::string>().empty()) {
+          named.insert(value.get<std::string>());
+        }
+        collect(value);
+      }
+    } else if (node.is_array()) {
+      for (const auto& value : node) collect(value);
+    }
+  };
+  collect(nlohmann::json::parse(SceneText()));
+  EXPECT_TRUE(named.count("put") && named.count("item")) << "the hotspots' sounds were found";
+  for (const std::string& sound : named) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ESCAPE_CONTENT_DIR) / "sounds" /
+                                        (sound + ".json")))
+        << sound;
+  }
 }
 
 }  // namespace
