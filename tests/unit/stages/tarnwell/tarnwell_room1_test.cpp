@@ -79,6 +79,8 @@ struct HallCase {
   std::string picture;
 };
 
+void PrintTo(const HallCase& c, std::ostream* os) { *os << c.picture; }
+
 class TarnwellHallPicture : public ::testing::TestWithParam<HallCase> {};
 
 TEST_P(TarnwellHallPicture, FollowsTheHighestUsedItemAndTheFrontDoorSwapsTheZooms) {
@@ -198,6 +200,8 @@ struct OverlayCase {
   const char* extra;  // the script's own fields
   std::string viewAfter;
 };
+
+void PrintTo(const OverlayCase& c, std::ostream* os) { *os << c.type; }
 
 class TarnwellOverlayUse : public ::testing::TestWithParam<OverlayCase> {};
 

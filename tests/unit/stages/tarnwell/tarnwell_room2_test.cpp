@@ -19,6 +19,8 @@ struct PictureCase {
   std::string pot;       // view 02_04_01
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.loftWall << " / " << c.pot; }
+
 class TarnwellLoftPictures : public ::testing::TestWithParam<PictureCase> {
  protected:
   TarnwellLoftPictures() {
