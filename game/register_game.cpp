@@ -3,11 +3,13 @@
 
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
+#include "game/hints/register_hints.h"
 #include "game/items/register_items.h"
 #include "game/localization/register_localization.h"
 #include "game/menus/register_menus.h"
 #include "game/progress/register_progress.h"
 #include "game/rooms/register_room_graph.h"
+#include "game/services/register_services.h"
 #include "game/shell/register_shell.h"
 
 namespace escape {
@@ -20,6 +22,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterShellComponents(registry);
   RegisterMenuComponents(registry);
   RegisterLocalizationComponents(registry);
+  RegisterHintComponents(registry);
+  RegisterServiceComponents(registry);
 }
 
 }  // namespace escape
