@@ -22,8 +22,8 @@ class SoundButton : public engine::Component {
     t.Tap("OnClicked", &Self::OnClicked);
   }
 
-  engine::SpriteRef enableSprite;   // shown while sound plays
-  engine::SpriteRef disableSprite;  // shown while sound is off
+  engine::SpriteRef enableSprite;           // shown while sound plays
+  engine::SpriteRef disableSprite;          // shown while sound is off
   engine::Link<engine::Image> buttonImage;  // the image on the same object, found at creation
 
   void OnClicked();

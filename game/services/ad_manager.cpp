@@ -47,7 +47,8 @@ void AdManager::InitializeAds() {
 void AdManager::HandleInitCompleteAction(const AdsInitStatus&) {
   // The SDK may report from its own thread; the requests touch the scene, so they wait for the
   // next frame update on the main thread.
-  if (AdsService* sdk = Sdk()) sdk->RunOnMainThread(Callback<>::Of<&AdManager::RequestAllAds>(this));
+  if (AdsService* sdk = Sdk())
+    sdk->RunOnMainThread(Callback<>::Of<&AdManager::RequestAllAds>(this));
 }
 
 void AdManager::RequestAllAds() {

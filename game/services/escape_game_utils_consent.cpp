@@ -21,8 +21,10 @@ engine::Routine EscapeGameUtils::ShowGDPRConsentDialogAndWait() {
   engine::services::ConsentDialog dialog;
   dialog.AddSectionWithToggle(std::string(kConsentId), std::string(kConsentTitle),
                               std::string(kConsentText), true);
-  dialog.AddPrivacyPolicies(std::vector<std::string>(kPrivacyPolicies.begin(), kPrivacyPolicies.end()));
-  std::shared_ptr<const engine::services::ConsentSession> session = consent->Show(std::move(dialog));
+  dialog.AddPrivacyPolicies(
+      std::vector<std::string>(kPrivacyPolicies.begin(), kPrivacyPolicies.end()));
+  std::shared_ptr<const engine::services::ConsentSession> session =
+      consent->Show(std::move(dialog));
   // The session stays in this frame; the condition only borrows it (see engine/core/routine.h).
   const engine::services::ConsentSession* asked = session.get();
   co_await engine::WaitUntil{[asked] { return asked->Closed(); }};

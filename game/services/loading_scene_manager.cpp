@@ -45,7 +45,8 @@ engine::Routine LoadingSceneManager::ShowGDPRConsentDialogAndWait() {
   }
   ShowProgress(loading->Progress());
   if (!loading->Succeeded()) {
-    engine::Log::Error("Loading scene: scene " + std::to_string(sceneIndex) + " could not be loaded");
+    engine::Log::Error("Loading scene: scene " + std::to_string(sceneIndex) +
+                       " could not be loaded");
   }
 }
 

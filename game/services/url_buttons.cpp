@@ -60,8 +60,7 @@ void OpenURLButton::OnClicked() {
 
 // --- OtherAppButton --------------------------------------------------------------------------
 
-OtherAppButton::OtherAppButton()
-    : androidURL(kDeveloperPageAndroid), iosURL(kDeveloperPageIos) {}
+OtherAppButton::OtherAppButton() : androidURL(kDeveloperPageAndroid), iosURL(kDeveloperPageIos) {}
 
 void OtherAppButton::OnClicked() { OpenAddress(engine(), OnIos(*this) ? iosURL : androidURL); }
 

@@ -57,7 +57,8 @@ class HintDialogTest : public ::testing::Test {
     savedCommon_ = escape::TextManager::commonDict;
     savedStage_ = escape::TextManager::dict;
     escape::TextManager::commonDict = {{18, "No video right now."}};
-    escape::TextManager::dict = {{1000, "Look under the rug."}, {1001, "The key is under the rug."},
+    escape::TextManager::dict = {{1000, "Look under the rug."},
+                                 {1001, "The key is under the rug."},
                                  {1002, ""},
                                  {1003, "Try the drawer."}};
     FixedHints::ids = {1000};
@@ -74,7 +75,9 @@ class HintDialogTest : public ::testing::Test {
     return profile;
   }
 
-  engine::GameObject* Part(const std::string& path) { return fx.Find(std::string(kDialog) + "/" + path); }
+  engine::GameObject* Part(const std::string& path) {
+    return fx.Find(std::string(kDialog) + "/" + path);
+  }
   bool Shown(const std::string& path) { return Part(path)->ActiveInHierarchy(); }
   std::string Text(const std::string& path) {
     return Part(path)->GetComponent<engine::TextLabel>()->text;

@@ -1,7 +1,7 @@
 // Options, the sound switch of each stage, the help dialog and the review prompt.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/ui/button.h"
@@ -71,8 +71,9 @@ TEST_F(OptionsTest, TheSwitchPlaysItsSoundFirstThenSavesAndMutesAndARestartKeeps
   ASSERT_TRUE(fx.Tap("Title/Screen/Sound"));
   using Kind = engine::AudioEvent::Kind;
   const auto& events = fx.Audio().Events();
-  auto play = std::find_if(events.begin(), events.end(),
-                           [](const auto& e) { return e.kind == Kind::Play && e.group == "button"; });
+  auto play = std::find_if(events.begin(), events.end(), [](const auto& e) {
+    return e.kind == Kind::Play && e.group == "button";
+  });
   auto mute = std::find_if(events.begin(), events.end(),
                            [](const auto& e) { return e.kind == Kind::Mute; });
   ASSERT_NE(play, events.end());

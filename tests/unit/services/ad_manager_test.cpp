@@ -21,8 +21,8 @@ class FixedConsent : public engine::services::ConsentService {
   ConsentState State(std::string_view id) const override {
     return id == "GDPR_CONSENT" ? state_ : ConsentState::Unknown;
   }
-  std::shared_ptr<const engine::services::ConsentSession> Show(
-      engine::services::ConsentDialog, const engine::Callback<>&) override {
+  std::shared_ptr<const engine::services::ConsentSession> Show(engine::services::ConsentDialog,
+                                                               const engine::Callback<>&) override {
     return nullptr;
   }
   void Tick(double) override {}
@@ -96,7 +96,8 @@ struct ConsentCase {
   bool nonPersonalised;
 };
 
-class AdRequestConsentTest : public AdManagerTest, public ::testing::WithParamInterface<ConsentCase> {};
+class AdRequestConsentTest : public AdManagerTest,
+                             public ::testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(AdRequestConsentTest, TheRequestAndBothPartnersCarryTheStoredAnswer) {
   fx.engine->AddSystem<engine::services::ConsentService>(
@@ -206,7 +207,7 @@ TEST_F(AdManagerTest, AHandlerLeftOverFromAVideoClosedWithoutRewardIsRaisedWithT
   ads.ShowRewardBasedVideo();
   fx.Seconds(1);
   ASSERT_TRUE(fx.Tap("Services/Fullscreen/Rewarded/Close"));  // too early: no reward
-  fx.Seconds(1);                                             // the next video loads
+  fx.Seconds(1);                                              // the next video loads
   EXPECT_TRUE(leftOver.rewards.empty());
 
   auto* second = fx.engine->CreateObject("Second")->AddComponent<Listener>();

@@ -1,7 +1,7 @@
 // The consent question: the loading scene's three start-up steps and the options' ads settings.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/consent.h"
 #include "game/services/consent_ids.h"
@@ -150,7 +150,8 @@ TEST_F(LoadingSceneTest, TheOptionsShowTheAdsSettingsWhereTheRulesApplyAndAskAga
 
   ASSERT_TRUE(fx.Tap("Options/AdsSettings"));
   EXPECT_TRUE(Asking()) << "asked whatever the stored answer";
-  EXPECT_EQ(fx.Sdk().consent->Toggles(), std::vector<bool>{false}) << "the package shows the answer";
+  EXPECT_EQ(fx.Sdk().consent->Toggles(), std::vector<bool>{false})
+      << "the package shows the answer";
   fx.Seconds(2);
   EXPECT_EQ(fx.Ads().Loads().size(), before) << "nothing is requested while it is open";
   Reply(/*flipToggle=*/true);  // back on
@@ -218,8 +219,8 @@ TEST(ConsentDialogTest, OneSectionWithItsToggleOnAndTheFourPoliciesInOrder) {
             "When enabled, you'll see ads that are more relevant to you. Otherwise, you will "
             "still receive ads, but they will no longer be tailored toward you.");
   EXPECT_TRUE(dialog.Sections()[0].initialToggle);
-  EXPECT_EQ(dialog.PrivacyPolicies(),
-            std::vector<std::string>(escape::kPrivacyPolicies.begin(), escape::kPrivacyPolicies.end()));
+  EXPECT_EQ(dialog.PrivacyPolicies(), std::vector<std::string>(escape::kPrivacyPolicies.begin(),
+                                                               escape::kPrivacyPolicies.end()));
   EXPECT_EQ(dialog.PrivacyPolicies().size(), 4u);
 
   fx.Seconds(3);

@@ -1,8 +1,8 @@
 // Outbound links, the cross-promotion button and dialog, and the app-open analytics event.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "game/services/ads_button.h"
@@ -48,7 +48,7 @@ OpenURLButton::URLData Entry(SystemLanguage language, std::string page) {
 }
 
 const OpenURLButton::URLList kJapaneseAndEnglish = {Entry(SystemLanguage::Japanese, "ja"),
-                                                     Entry(SystemLanguage::English, "en")};
+                                                    Entry(SystemLanguage::English, "en")};
 
 class OpenUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
@@ -68,16 +68,35 @@ constexpr auto kAndroid = engine::PlatformKind::Android;
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenUrlTest,
     ::testing::Values(
-        UrlCase{"Matching", "Japanese", kAndroid, kJapaneseAndEnglish, 1,
+        UrlCase{"Matching",
+                "Japanese",
+                kAndroid,
+                kJapaneseAndEnglish,
+                1,
                 {"https://example.com/android/ja"}},
-        UrlCase{"FrenchFallsBackToTheDefault", "French", kAndroid, kJapaneseAndEnglish, 1,
+        UrlCase{"FrenchFallsBackToTheDefault",
+                "French",
+                kAndroid,
+                kJapaneseAndEnglish,
+                1,
                 {"https://example.com/android/en"}},
-        UrlCase{"AnUnlistedLanguageFallsBack", "Klingon", kAndroid, kJapaneseAndEnglish, 0,
+        UrlCase{"AnUnlistedLanguageFallsBack",
+                "Klingon",
+                kAndroid,
+                kJapaneseAndEnglish,
+                0,
                 {"https://example.com/android/ja"}},
-        UrlCase{"TheEarlierEntryWins", "English", kAndroid,
+        UrlCase{"TheEarlierEntryWins",
+                "English",
+                kAndroid,
                 {Entry(SystemLanguage::English, "first"), Entry(SystemLanguage::English, "second")},
-                1, {"https://example.com/android/first"}},
-        UrlCase{"IosOpensTheIosPage", "English", engine::PlatformKind::IOS, kJapaneseAndEnglish, 0,
+                1,
+                {"https://example.com/android/first"}},
+        UrlCase{"IosOpensTheIosPage",
+                "English",
+                engine::PlatformKind::IOS,
+                kJapaneseAndEnglish,
+                0,
                 {"https://example.com/ios/en"}},
         UrlCase{"ADefaultPastTheEndOpensNothing", "French", kAndroid, kJapaneseAndEnglish, 2, {}},
         UrlCase{"ANegativeDefaultOpensNothing", "French", kAndroid, kJapaneseAndEnglish, -1, {}},
@@ -95,7 +114,8 @@ TEST(OtherAppButtonTest, OpensTheMakersPageOfThePlatformWithoutASound) {
 
   ServicesStage ios(Device("English", engine::PlatformKind::IOS));
   Add<escape::OtherAppButton>(ios).OnClicked();
-  EXPECT_EQ(ios.Sdk().urls->Opened(), std::vector<std::string>{std::string(escape::kDeveloperPageIos)});
+  EXPECT_EQ(ios.Sdk().urls->Opened(),
+            std::vector<std::string>{std::string(escape::kDeveloperPageIos)});
 }
 
 TEST(OtherAppButtonTest, AnEmptyAddressDoesNothing) {
@@ -156,7 +176,8 @@ TEST(ConfirmDialogTest, EveryTypeShowsTheSameDialogAndConfirmOpensTheDevelopersP
 
 TEST(HideWebGLTest, ChangesNothingOnAPhone) {
   ServicesStage fx;
-  ASSERT_TRUE(fx.Install(R"({"objects": [{"name": "Web", "components": [{"type": "HideWebGL"}]}]})"));
+  ASSERT_TRUE(
+      fx.Install(R"({"objects": [{"name": "Web", "components": [{"type": "HideWebGL"}]}]})"));
   fx.Frames(2);
   EXPECT_TRUE(fx.Find("Web")->ActiveSelf());
 }
@@ -184,7 +205,8 @@ TEST(AnalyticsManagerTest, UnavailableDependenciesOnlyWriteAnErrorLine) {
   Add<escape::AnalyticsManager>(fx, "Analytics");
   ASSERT_TRUE(fx.Sdk().analytics->WaitIdle(std::chrono::seconds(10)));
   EXPECT_TRUE(fx.Sdk().analytics->Events().empty());
-  EXPECT_TRUE(engine::Log::Contains("Could not resolve all analytics dependencies: UnavailableMissing"));
+  EXPECT_TRUE(
+      engine::Log::Contains("Could not resolve all analytics dependencies: UnavailableMissing"));
 }
 
 }  // namespace

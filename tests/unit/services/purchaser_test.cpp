@@ -49,9 +49,7 @@ class PurchaserTest : public ::testing::Test {
     fx.Frames(1);
     fx.Seconds(wait);
   }
-  escape::Purchaser& Purchaser() {
-    return *fx.Find("Donate")->GetComponent<escape::Purchaser>();
-  }
+  escape::Purchaser& Purchaser() { return *fx.Find("Donate")->GetComponent<escape::Purchaser>(); }
   std::vector<std::string> Prices() {
     std::vector<std::string> out;
     for (const char* path : {"Donate/Price1", "Donate/Price2", "Donate/Price3"}) {
@@ -98,7 +96,8 @@ struct FailedCase {
   const char* expectedLog;
 };
 
-class PurchaseFailedTest : public PurchaserTest, public ::testing::WithParamInterface<FailedCase> {};
+class PurchaseFailedTest : public PurchaserTest,
+                           public ::testing::WithParamInterface<FailedCase> {};
 
 TEST_P(PurchaseFailedTest, IsLoggedWithTheStoreIdAndReasonAndTheDialogStaysOpen) {
   Open();
@@ -111,16 +110,19 @@ TEST_P(PurchaseFailedTest, IsLoggedWithTheStoreIdAndReasonAndTheDialogStaysOpen)
 INSTANTIATE_TEST_SUITE_P(
     Answers, PurchaseFailedTest,
     ::testing::Values(
-        FailedCase{"Cancel",
-                   "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: UserCancelled"},
+        FailedCase{
+            "Cancel",
+            "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: UserCancelled"},
         FailedCase{"Decline",
-                   "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: PaymentDeclined"}));
+                   "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: "
+                   "PaymentDeclined"}));
 
 TEST_F(PurchaserTest, AnUnrecognizedProductIsLoggedAndStillAnsweredComplete) {
   Open();
   engine::services::Product other;
   other.definition.id = "donation10";
-  EXPECT_EQ(Purchaser().ProcessPurchase({other}), engine::services::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(Purchaser().ProcessPurchase({other}),
+            engine::services::PurchaseProcessingResult::Complete);
   EXPECT_TRUE(Log::Contains("ProcessPurchase: FAIL. Unrecognized product: 'donation10'"));
   EXPECT_TRUE(DialogOpen());
 }
@@ -137,7 +139,8 @@ TEST_F(PurchaserTest, TapsBeforeTheStoreHasStartedOnlyLog) {
 TEST_F(PurchaserTest, RestoringOnAndroidIsNotSupported) {
   Open();
   Purchaser().RestorePurchases();
-  EXPECT_TRUE(Log::Contains("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
+  EXPECT_TRUE(
+      Log::Contains("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
 }
 
 TEST_F(PurchaserTest, ALaterPurchaserReusesTheStartedStoreAndItsDialogIsTheOneThatCloses) {
@@ -175,7 +178,8 @@ class PurchaserStoreDownTest : public PurchaserTest {
 
 TEST_F(PurchaserStoreDownTest, AFailedStartIsLoggedAndTheLabelsKeepTheirText) {
   Open();
-  EXPECT_TRUE(Log::Contains("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
+  EXPECT_TRUE(
+      Log::Contains("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
   EXPECT_EQ(Prices(), (std::vector<std::string>(3, "…")));
   Purchaser().BuyDonate1();
   EXPECT_TRUE(Log::Contains("BuyProductID FAIL. Not initialized."));
@@ -183,8 +187,7 @@ TEST_F(PurchaserStoreDownTest, AFailedStartIsLoggedAndTheLabelsKeepTheirText) {
 
 class PurchaserInJapanTest : public PurchaserTest {
  protected:
-  PurchaserInJapanTest()
-      : PurchaserTest(Device(engine::PlatformKind::Android, "ok", "Japanese")) {}
+  PurchaserInJapanTest() : PurchaserTest(Device(engine::PlatformKind::Android, "ok", "Japanese")) {}
 };
 
 TEST_F(PurchaserInJapanTest, ThePricesAreTheStoresLocalisedOnes) {

@@ -89,15 +89,15 @@ class ScriptedAds : public engine::services::AdsService {
   engine::services::MediationPartner& Partner(engine::services::PartnerNetwork which) override {
     return which == engine::services::PartnerNetwork::First ? first : second;
   }
-  std::shared_ptr<engine::services::BannerAd> CreateBanner(std::string unitId,
-                                                           engine::services::AdSize size,
-                                                           engine::services::AdPosition at) override {
+  std::shared_ptr<engine::services::BannerAd> CreateBanner(
+      std::string unitId, engine::services::AdSize size, engine::services::AdPosition at) override {
     banners.push_back(std::make_shared<ScriptedBanner>(std::move(unitId)));
     bannerSizes.push_back(size);
     bannerPositions.push_back(at);
     return banners.back();
   }
-  std::shared_ptr<engine::services::InterstitialAd> CreateInterstitial(std::string unitId) override {
+  std::shared_ptr<engine::services::InterstitialAd> CreateInterstitial(
+      std::string unitId) override {
     interstitials.push_back(std::make_shared<ScriptedInterstitial>(std::move(unitId)));
     return interstitials.back();
   }
