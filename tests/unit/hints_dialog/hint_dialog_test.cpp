@@ -192,6 +192,16 @@ TEST_F(HintDialogTest, WithNoVideoLoadedTheErrorPageShowsAtOnce) {
   EXPECT_EQ(Waiting(), 0u);
 }
 
+TEST_F(HintDialogTest, AStageWithoutAHintShowsTheErrorPageRatherThanNothing) {
+  fx.StartAds();
+  FixedHints::ids = {};
+  Open();
+  WatchVideo();
+  EXPECT_TRUE(Shown("Hint"));
+  EXPECT_EQ(Text("Hint/Text"), "No video right now.");
+  EXPECT_FALSE(Shown("Hint/AnswerButton"));
+}
+
 class HintDialogNoFillTest : public HintDialogTest {
  protected:
   HintDialogNoFillTest() : HintDialogTest("nofill") {}
