@@ -122,7 +122,8 @@ TEST_P(AdRequestConsentTest, TheRequestAndBothPartnersCarryTheStoredAnswer) {
 INSTANTIATE_TEST_SUITE_P(Answers, AdRequestConsentTest,
                          ::testing::Values(ConsentCase{ConsentState::Unknown, false},
                                            ConsentCase{ConsentState::No, true},
-                                           ConsentCase{ConsentState::Yes, false}));
+                                           ConsentCase{ConsentState::Yes, false}),
+                         [](const auto& info) { return std::string(ToString(info.param.state)); });
 
 TEST_F(AdManagerTest, AnIosBuildRequestsTheIosUnits) {
   fx.engine->MutableProfile().platform = engine::PlatformKind::IOS;
