@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
             "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: UserCancelled"},
         FailedCase{"Decline",
                    "OnPurchaseFailed: FAIL. Product: 'donation1', PurchaseFailureReason: "
-                   "PaymentDeclined"}));
+                   "PaymentDeclined"}),
+    [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(PurchaserTest, AnUnrecognizedProductIsLoggedAndStillAnsweredComplete) {
   Open();
