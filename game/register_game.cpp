@@ -3,6 +3,7 @@
 
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
+#include "game/hints/register_hints.h"
 #include "game/items/register_item_combinations.h"
 #include "game/items/register_items.h"
 #include "game/localization/register_localization.h"
@@ -11,6 +12,7 @@
 #include "game/puzzles/register_puzzles.h"
 #include "game/rooms/register_room_behaviours.h"
 #include "game/rooms/register_room_graph.h"
+#include "game/services/register_services.h"
 #include "game/shell/register_shell.h"
 #include "game/stages/tarnwell/register_tarnwell.h"
 
@@ -27,6 +29,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterRoomBehaviours(registry);
   RegisterPuzzleComponents(registry);
   RegisterItemCombinations(registry);
+  RegisterHintComponents(registry);
+  RegisterServiceComponents(registry);
   RegisterTarnwellComponents(registry);
 }
 

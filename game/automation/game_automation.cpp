@@ -17,6 +17,7 @@
 #include "game/menus/stage_select.h"
 #include "game/progress/original_manager.h"
 #include "game/rooms/room_manager.h"
+#include "game/services/services_state.h"
 #include "game/stages/tarnwell/tarnwell_automation.h"
 
 namespace escape {
@@ -102,6 +103,7 @@ void InstallGameAutomation(engine::Driver& driver) {
   driver.AddCommand("slot", SlotCommand);
   driver.AddCommand("arrow", ArrowCommand);
   driver.AddStateContributor(AddGameState);
+  driver.AddStateContributor(AddServicesState);
   InstallTarnwellAutomation(driver);
 }
 

@@ -1,10 +1,14 @@
-// Registers the title menu, stage select and clear dialog components.
+// Registers the title menu, stage select, clear dialog, options, sound, help, review and home.
 #include "game/menus/register_menus.h"
 
 #include "engine/data/registry.h"
 #include "engine/ui/text_animation.h"
 #include "game/menus/boot_loader.h"
 #include "game/menus/clear_dialog.h"
+#include "game/menus/help_review_buttons.h"
+#include "game/menus/home_button.h"
+#include "game/menus/options_buttons.h"
+#include "game/menus/sound_button.h"
 #include "game/menus/stage_select.h"
 #include "game/menus/title_buttons.h"
 
@@ -19,6 +23,16 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Add<StageSelectManager>();
   registry.Add<StageSelectButton>();
   registry.Add<BootLoader>();
+  // Options, sound, help and review; leaving the game.
+  registry.Add<OptionsOpenButton>();
+  registry.Add<OptionsCloseButton>();
+  registry.Add<SoundButton>();
+  registry.Add<HelpOpenButton>();
+  registry.Add<HelpCloseButton>();
+  registry.Add<ReviewButton>();
+  registry.Add<ReviewNoButton>();
+  registry.Add<ReviewYesButton>();
+  registry.Add<HomeButton>();
   // The clear dialog's label animation; the engine's UI list does not carry it.
   registry.Add<engine::TextAnimation>();
 }

@@ -1,8 +1,10 @@
-// Helpers shared by the room behaviours and stage scripts: building frame animations.
+// Helpers shared by the room behaviours, stage scripts and the loading scene: building frame
+// animations, and the advertising-consent dialog.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "game/rooms/anime_parameter.h"
 
@@ -20,6 +22,13 @@ class EscapeGameUtils {
   // caller error: std::invalid_argument, nothing is built. Extra durations are ignored.
   static AnimeParameterList CreateAnimeParam(const std::vector<engine::SpriteRef>& sprites,
                                              const std::vector<float>& times);
+
+  // Shows the consent dialog: one section "GDPR_CONSENT" titled "Ads Personalization" with its
+  // toggle on, and the four privacy-policy links; ends once the player has closed it (the package
+  // stores the answer). Ends at once, logging an error, when the engine has no consent package.
+  // Run it with co_await from a routine of a component; it belongs to that component.
+  // Defined in game/services/escape_game_utils_consent.cpp.
+  static engine::Routine ShowGDPRConsentDialogAndWait();
 };
 
 }  // namespace escape

@@ -1,7 +1,9 @@
 // Switches a stage scene between its title and its game screen.
 #include "game/shell/screen_manager.h"
 
+#include "engine/core/callback_list.h"
 #include "engine/core/engine.h"
+#include "game/services/ad_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/title_manager.h"
 
@@ -40,9 +42,16 @@ void ScreenManager::Update() {
   if (titleManager && titleManager->IsTitleActive()) {
     engine().Quit();
   } else if (gameManager && gameManager->IsGameActive()) {
-    // Straight back to the title until the interstitial ad sits in between.
-    ShowTitle();
+    AdManager* ads = AdManager::Instance();
+    ads->OnCompleteInterstitial.Add(engine::Callback<>::Of<&ScreenManager::onComplete>(this));
+    ads->ShowInterstitial();
   }
+}
+
+void ScreenManager::onComplete() {
+  ShowTitle();
+  AdManager::Instance()->OnCompleteInterstitial.Remove(
+      engine::Callback<>::Of<&ScreenManager::onComplete>(this));
 }
 
 }  // namespace escape

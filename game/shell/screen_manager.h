@@ -28,11 +28,16 @@ class ScreenManager : public engine::Component {
   void ShowTitle();
   // titleManager->HideTitle(), then gameManager->ShowGame().
   void ShowGame();
+  // The back key's way to the title, run when its interstitial opens (at once without one):
+  // ShowTitle, then removes one copy of itself from AdManager::OnCompleteInterstitial.
+  void onComplete();
 
  protected:
   void Awake() override;
   void Start() override;
-  // The back key: quits on the title; on the game screen goes back to the title.
+  // The back key (Android only), in the frame it goes down: quits on the title, also with a title
+  // dialog open; during the game adds onComplete to AdManager::OnCompleteInterstitial and asks
+  // for the interstitial.
   void Update() override;
 };
 

@@ -1,0 +1,12 @@
+// Registers the hint dialog and its buttons.
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace escape {
+
+void RegisterHintComponents(engine::ComponentRegistry& registry);
+
+}  // namespace escape

@@ -1,0 +1,71 @@
+// The services' keys of the automation state line.
+#include "game/services/services_state.h"
+
+#include "engine/core/engine.h"
+#include "engine/services/sandbox_ads.h"
+#include "engine/services/sandbox_consent.h"
+#include "game/services/confirm_dialog_manager.h"
+#include "game/services/consent_ids.h"
+#include "game/services/purchaser.h"
+
+namespace escape {
+namespace {
+
+using namespace engine::services;
+
+nlohmann::json LastConsent(const std::vector<bool>& told) {
+  return told.empty() ? nlohmann::json(nullptr) : nlohmann::json(told.back());
+}
+
+void AddAds(engine::Engine& engine, nlohmann::json& state) {
+  auto* ads = dynamic_cast<SandboxAds*>(engine.System<AdsService>());
+  if (!ads) return;
+  nlohmann::json& out = state["ads"];
+  out["initialized"] = ads->Initialized();
+  std::optional<AdFormat> showing = ads->FullscreenShowing();
+  out["showing"] = showing ? nlohmann::json(std::string(ToString(*showing))) : nullptr;
+  out["requests"] = nlohmann::json::array();
+  out["npa"] = nlohmann::json::array();
+  for (const AdLoadRecord& load : ads->Loads()) {
+    std::optional<std::string> npa = load.request.Extra("npa");
+    nlohmann::json npaValue = npa ? nlohmann::json(*npa) : nlohmann::json(nullptr);
+    out["requests"].push_back({{"format", std::string(ToString(load.format))},
+                               {"unit", load.unitId},
+                               {"npa", npaValue},
+                               {"outcome", load.outcome}});
+    out["npa"].push_back(npaValue);
+  }
+  out["partnerConsent"] = {LastConsent(ads->PartnerConsents(PartnerNetwork::First)),
+                           LastConsent(ads->PartnerConsents(PartnerNetwork::Second))};
+}
+
+void AddConsent(engine::Engine& engine, nlohmann::json& state) {
+  auto* consent = engine.System<ConsentService>();
+  if (!consent) return;
+  auto* sandbox = dynamic_cast<SandboxConsent*>(consent);
+  state["consent"] = {{"rulesApply", consent->RulesApply()},
+                      {"state", std::string(ToString(consent->State(kConsentId)))},
+                      {"showing", sandbox && sandbox->Showing()}};
+}
+
+void AddDialogs(engine::Engine& engine, nlohmann::json& state) {
+  for (Purchaser* purchaser : engine.FindComponents<Purchaser>(true)) {
+    if (purchaser->donateDialog && purchaser->donateDialog->ActiveInHierarchy()) {
+      state["dialogs"].push_back("donate");
+      break;
+    }
+  }
+  if (!engine.FindComponents<ConfirmDialogManager>(false).empty()) {
+    state["dialogs"].push_back("promo");
+  }
+}
+
+}  // namespace
+
+void AddServicesState(engine::Engine& engine, nlohmann::json& state) {
+  AddAds(engine, state);
+  AddConsent(engine, state);
+  AddDialogs(engine, state);
+}
+
+}  // namespace escape
