@@ -10,12 +10,14 @@
 
 #include "engine/automation/driver.h"
 #include "game/automation/game_automation.h"
+#include "game/hints/register_hints.h"
 #include "game/items/item_manager.h"
 #include "game/items/register_item_combinations.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/save_store.h"
 #include "game/puzzles/register_puzzles.h"
 #include "game/rooms/register_room_behaviours.h"
+#include "game/services/register_services.h"
 #include "game/stages/tarnwell/register_tarnwell.h"
 #include "tests/unit/shell/stage_fixture.h"
 
@@ -45,6 +47,8 @@ class TarnwellScene : public ::testing::Test {
     escape::RegisterRoomBehaviours(fx.registry);
     escape::RegisterPuzzleComponents(fx.registry);
     escape::RegisterItemCombinations(fx.registry);
+    escape::RegisterHintComponents(fx.registry);
+    escape::RegisterServiceComponents(fx.registry);
     escape::RegisterTarnwellComponents(fx.registry);
     escape::InstallGameAutomation(driver);
     fx.OpenStage(SceneText(), "Tarnwell");
@@ -126,7 +130,9 @@ TEST_F(TarnwellScene, TheKeyOpensTheFrontDoorAndThePorchLockEndsTheStage) {
        "tap Game/Screen/Play/Views/01_06/Inputs/Dial3",
        "tap Game/Screen/Play/Views/01_06/Inputs/Dial4", "expect dialogs == []",
        "tap Game/Screen/Play/Views/01_06/Inputs/Bell", "expect progress.flags.LogicFlag028 == 1",
-       "expect tappable == []", "wait 2.5", "expect dialogs == [\"clear\"]"});
+       "expect locked == true",
+       "expect tappable !contains \"Game/Screen/Play/Views/01_06/Inputs/Bell\"", "wait 2.5",
+       "expect dialogs == [\"clear\"]"});
   EXPECT_TRUE(escape::SaveStore::Load("Tarnwell", "Collection", false));
 
   // Back in the hall the door stands open: the doorway zooms to the porch, the mouse hole is
