@@ -1,9 +1,10 @@
 # Fuzz builds: instrument the libraries too, not only each fuzz target's own file, so libFuzzer
-# sees the coverage of the parsers it is fuzzing.
+# sees the coverage of the parsers it is fuzzing. Of the game, only the text-table reader is a
+# parser; the rest is left alone, as clang 14 fails on some coroutine code compiled with both
+# coverage instrumentation and ASan ("Cannot represent a difference across sections").
 if(ESCAPE_FUZZ)
-  foreach(library engine game)
-    if(TARGET ${library})
-      target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
-    endif()
-  endforeach()
+  target_compile_options(engine PRIVATE -fsanitize=fuzzer-no-link)
+  file(GLOB LOCALIZATION_SOURCES ${CMAKE_SOURCE_DIR}/game/localization/*.cpp)
+  set_source_files_properties(${LOCALIZATION_SOURCES} TARGET_DIRECTORY game
+    PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
