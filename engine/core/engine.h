@@ -48,10 +48,10 @@ class SceneLoadOperation {
 };
 
 struct TapResult {
-  bool reached = false;        // a tap-catching element was hit
-  bool delivered = false;      // a button took it and ran its handlers
-  GameObject* hit = nullptr;   // top-most tap-catching element under the point
-  std::string reason;          // why nothing was delivered
+  bool reached = false;       // a tap-catching element was hit
+  bool delivered = false;     // a button took it and ran its handlers
+  GameObject* hit = nullptr;  // top-most tap-catching element under the point
+  std::string reason;         // why nothing was delivered
 };
 
 class Engine {
@@ -82,6 +82,12 @@ class Engine {
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   GameObject* FindByPath(std::string_view path) const;
+  // The T on the first object with the tag (as FindWithTag), or null.
+  template <class T>
+  T* FindComponentWithTag(std::string_view tag) const {
+    GameObject* object = FindWithTag(tag);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
   template <class T>
   T* FindComponent(bool includeInactive = false) const {
     for (const auto& root : roots_) {
@@ -132,7 +138,8 @@ class Engine {
   // Loads over the next frames; the operation reports completion.
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
   // Replaces the current scene by roots built elsewhere (tests, the loader); runs the lifecycle.
-  void InstallScene(std::string name, int buildIndex, std::vector<std::unique_ptr<GameObject>> roots);
+  void InstallScene(std::string name, int buildIndex,
+                    std::vector<std::unique_ptr<GameObject>> roots);
   const std::string& ActiveSceneName() const { return sceneName_; }
   int ActiveSceneIndex() const { return sceneIndex_; }
   const std::vector<std::string>& LastLoadErrors() const { return lastLoadErrors_; }

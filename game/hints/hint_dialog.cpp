@@ -13,12 +13,6 @@
 namespace escape {
 namespace {
 
-template <class T>
-T* FindTagged(engine::Engine& engine, std::string_view tag) {
-  engine::GameObject* object = engine.FindWithTag(tag);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 void SetActive(const engine::Link<engine::GameObject>& object, bool active) {
   if (engine::GameObject* o = object.Get()) o->SetActive(active);
 }
@@ -34,8 +28,8 @@ void SetText(const engine::Link<engine::TextLabel>& label, std::string text) {
 }  // namespace
 
 void HintDialog::Awake() {
-  originalManager = FindTagged<OriginalManager>(engine(), "Original");
-  textManager = FindTagged<EscapeTextManager>(engine(), "TextManager");
+  originalManager = engine().FindComponentWithTag<OriginalManager>("Original");
+  textManager = engine().FindComponentWithTag<EscapeTextManager>("TextManager");
 }
 
 void HintDialog::OnEnable() {

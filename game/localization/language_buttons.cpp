@@ -8,18 +8,8 @@
 #include "game/shell/title_manager.h"
 
 namespace escape {
-namespace {
-
-template <class T>
-T* FindTagged(engine::Engine& engine, std::string_view tag) {
-  engine::GameObject* object = engine.FindWithTag(tag);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void LanguageButton::Awake() {
-  textManager = FindTagged<EscapeTextManager>(engine(), "TextManager");
+  textManager = engine().FindComponentWithTag<EscapeTextManager>("TextManager");
 }
 
 void LanguageButton::OnClicked() {
@@ -35,7 +25,9 @@ void LanguageButton::OnClicked() {
 
 void LanguageButton::OnFadeOutComplete() { engine().LoadScene(engine().ActiveSceneIndex()); }
 
-void LanguageOpenButton::Awake() { titleManager = FindTagged<TitleManager>(engine(), "Title"); }
+void LanguageOpenButton::Awake() {
+  titleManager = engine().FindComponentWithTag<TitleManager>("Title");
+}
 
 void LanguageOpenButton::OnClicked() {
   SoundManager::Play("button");

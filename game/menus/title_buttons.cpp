@@ -8,19 +8,9 @@
 #include "game/shell/title_manager.h"
 
 namespace escape {
-namespace {
-
-template <class T>
-T* FindTagged(engine::Engine& engine, std::string_view tag) {
-  engine::GameObject* object = engine.FindWithTag(tag);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void StartButton::Awake() {
-  titleManager = FindTagged<TitleManager>(engine(), "Title");
-  screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager");
+  titleManager = engine().FindComponentWithTag<TitleManager>("Title");
+  screenManager = engine().FindComponentWithTag<ScreenManager>("ScreenManager");
 }
 
 void StartButton::OnClicked() {
@@ -34,7 +24,7 @@ void StartButton::OnClicked() {
 }
 
 void ContinueButton::Awake() {
-  screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager");
+  screenManager = engine().FindComponentWithTag<ScreenManager>("ScreenManager");
 }
 
 void ContinueButton::OnClicked() {
@@ -43,7 +33,7 @@ void ContinueButton::OnClicked() {
 }
 
 void ResetYesButton::Awake() {
-  screenManager = FindTagged<ScreenManager>(engine(), "ScreenManager");
+  screenManager = engine().FindComponentWithTag<ScreenManager>("ScreenManager");
 }
 
 void ResetYesButton::OnClicked() {
@@ -52,7 +42,9 @@ void ResetYesButton::OnClicked() {
   screenManager->ShowGame();
 }
 
-void ResetCloseButton::Awake() { titleManager = FindTagged<TitleManager>(engine(), "Title"); }
+void ResetCloseButton::Awake() {
+  titleManager = engine().FindComponentWithTag<TitleManager>("Title");
+}
 
 void ResetCloseButton::OnClicked() {
   SoundManager::Play("cancel");

@@ -8,19 +8,9 @@
 #include "game/shell/title_manager.h"
 
 namespace escape {
-namespace {
-
-template <class T>
-T* FindTagged(engine::Engine& engine, std::string_view tag) {
-  engine::GameObject* object = engine.FindWithTag(tag);
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void ScreenManager::Awake() {
-  titleManager = FindTagged<TitleManager>(engine(), "Title");
-  gameManager = FindTagged<GameManager>(engine(), "Game");
+  titleManager = engine().FindComponentWithTag<TitleManager>("Title");
+  gameManager = engine().FindComponentWithTag<GameManager>("Game");
 }
 
 void ScreenManager::Start() { ShowTitle(); }
