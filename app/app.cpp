@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/options.h"
 #include "app/game_session.h"
+#include "app/options.h"
 #include "engine/automation/driver.h"
 #include "engine/core/log.h"
 #include "engine/data/registry.h"

@@ -28,8 +28,9 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
   engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
   AddSystems();
   if (engine_->BuildList().empty()) {
-    engine::Log::Error("No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
-                       " is missing or empty");
+    engine::Log::Error(
+        "No scenes: " + (options_.profile.contentDir / "scenes" / "build.json").string() +
+        " is missing or empty");
   } else {
     engine_->LoadScene(0);
   }
@@ -56,9 +57,10 @@ void GameSession::Register(engine::ComponentRegistry& registry) { RegisterAllCom
 
 void GameSession::InstallAutomation(engine::Driver& driver) {
   driver.SetScreenshotDir(options_.screenshotDir);
-  driver.SetScreenshotter([this](const engine::Engine& e, const std::filesystem::path& png, std::string* error) {
-    return engine::sdl::RenderToPng(e, sprites_, png, error);
-  });
+  driver.SetScreenshotter(
+      [this](const engine::Engine& e, const std::filesystem::path& png, std::string* error) {
+        return engine::sdl::RenderToPng(e, sprites_, png, error);
+      });
   InstallGameAutomation(driver);
 }
 

@@ -15,7 +15,8 @@ std::string UsageText() {
 }
 
 std::filesystem::path DefaultSaveDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "escape";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "escape";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return std::filesystem::path(home) / ".local" / "share" / "escape";
   }
@@ -57,7 +58,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (a == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
     } else if (!value(v)) {
-      return fail(a.rfind("--", 0) == 0 ? "option " + a + " needs a value or is unknown" : "unexpected argument " + a);
+      return fail(a.rfind("--", 0) == 0 ? "option " + a + " needs a value or is unknown"
+                                        : "unexpected argument " + a);
     } else if (a == "--script") {
       o.script = v;
     } else if (a == "--screenshot-dir") {
@@ -71,9 +73,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (a == "--font") {
       o.fontPath = v;
     } else if (a == "--platform") {
-      if (v == "android") o.profile.platform = engine::PlatformKind::Android;
-      else if (v == "ios") o.profile.platform = engine::PlatformKind::IOS;
-      else return fail("--platform takes android or ios");
+      if (v == "android")
+        o.profile.platform = engine::PlatformKind::Android;
+      else if (v == "ios")
+        o.profile.platform = engine::PlatformKind::IOS;
+      else
+        return fail("--platform takes android or ios");
     } else if (a == "--system-language") {
       if (v.empty()) return fail("--system-language takes a language name");
       o.profile.systemLanguage = v;
@@ -81,7 +86,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (v != "apply" && v != "none") return fail("--consent-rules takes apply or none");
       o.profile.consentRulesApply = v == "apply";
     } else if (a == "--ads") {
-      if (v != "fill" && v != "nofill" && v != "fail") return fail("--ads takes fill, nofill or fail");
+      if (v != "fill" && v != "nofill" && v != "fail")
+        return fail("--ads takes fill, nofill or fail");
       o.profile.adsMode = v;
     } else if (a == "--store") {
       if (v != "ok" && v != "fail") return fail("--store takes ok or fail");

@@ -1,7 +1,7 @@
 // Benchmarks of the scene layer: loading, idle frames, hit testing, simulated time.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
 #include "engine/data/registry.h"
@@ -21,8 +21,9 @@ std::string MakeScene(int count) {
     s += (p ? "," : "") + std::string(R"({"name": "P)") + std::to_string(p) +
          R"(", "components": [{"type": "CanvasGroup"}], "children": [)";
     for (int i = 0; i < 10; ++i) {
-      s += (i ? "," : "") + std::string(R"({"name": "H)") + std::to_string(i) + R"(", "template": "Hotspot", "rect": {"pos": [)" +
-           std::to_string(i * 60 - 300) + ", " + std::to_string((p % 20) * 60 - 600) + "]}}";
+      s += (i ? "," : "") + std::string(R"({"name": "H)") + std::to_string(i) +
+           R"(", "template": "Hotspot", "rect": {"pos": [)" + std::to_string(i * 60 - 300) + ", " +
+           std::to_string((p % 20) * 60 - 600) + "]}}";
     }
     s += "]}";
   }

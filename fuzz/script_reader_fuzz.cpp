@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   auto cmd = engine::ParseScriptLine(text);
   if (cmd && !cmd->args.empty()) {
-    static const nlohmann::json state = {{"view", "01"}, {"inventory", {{{"item", nullptr}}}}, {"texts", {"a"}}};
+    static const nlohmann::json state = {
+        {"view", "01"}, {"inventory", {{{"item", nullptr}}}}, {"texts", {"a"}}};
     bool found = false;
     engine::SelectJsonPath(state, cmd->args[0], &found);
     nlohmann::json expected = nlohmann::json::parse(cmd->rest, nullptr, false);

@@ -10,10 +10,11 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 using Json = nlohmann::json;
 
@@ -91,18 +92,21 @@ int main(int argc, char** argv) {
   std::vector<Edge> edges;
   for (const Json& root : doc["objects"]) FindViews(root, views, edges);
 
-  std::cout << "digraph rooms {\n  rankdir=LR;\n  node [shape=box, style=rounded, fontname=\"Helvetica\"];\n";
+  std::cout << "digraph rooms {\n  rankdir=LR;\n  node [shape=box, style=rounded, "
+               "fontname=\"Helvetica\"];\n";
   std::map<std::string, std::vector<std::string>> byRoom;
   for (const std::string& v : views) byRoom[v.substr(0, 2)].push_back(v);
   for (const auto& [room, members] : byRoom) {
-    std::cout << "  subgraph cluster_" << room << " {\n    label=\"room " << room << "\"; color=gray;\n";
+    std::cout << "  subgraph cluster_" << room << " {\n    label=\"room " << room
+              << "\"; color=gray;\n";
     for (const std::string& v : members) std::cout << "    \"" << v << "\";\n";
     std::cout << "  }\n";
   }
   std::set<std::string> known(views.begin(), views.end());
   for (const Edge& e : edges) {
     std::cout << "  \"" << e.from << "\" -> \"" << e.to << "\" [label=\"" << e.label << "\""
-              << (e.arrow ? "" : ", style=dashed, color=blue") << (known.count(e.to) ? "" : ", color=red") << "];\n";
+              << (e.arrow ? "" : ", style=dashed, color=blue")
+              << (known.count(e.to) ? "" : ", color=red") << "];\n";
   }
   std::cout << "}\n";
   return 0;

@@ -37,13 +37,18 @@ std::string HitProblem(const HitInfo& info, const GameObject* wanted) {
 
 }  // namespace
 
-Driver::Driver(Engine& engine, std::ostream& out, std::ostream& err) : engine_(engine), out_(out), err_(err) {
+Driver::Driver(Engine& engine, std::ostream& out, std::ostream& err)
+    : engine_(engine), out_(out), err_(err) {
   Log::TakeNew(logCursor_);  // the state's log starts with what happens from now on
 }
 
-void Driver::AddCommand(const std::string& name, CommandHandler handler) { commands_[name] = std::move(handler); }
+void Driver::AddCommand(const std::string& name, CommandHandler handler) {
+  commands_[name] = std::move(handler);
+}
 
-void Driver::AddStateContributor(StateContributor contributor) { contributors_.push_back(std::move(contributor)); }
+void Driver::AddStateContributor(StateContributor contributor) {
+  contributors_.push_back(std::move(contributor));
+}
 
 int Driver::Run(std::istream& script) {
   std::string line;
@@ -82,7 +87,8 @@ std::string Driver::RunCommand(const ScriptCommand& cmd) {
     bool numeric = !a[0].empty() && a[0].find_first_not_of("0123456789") == std::string::npos;
     bool ok = numeric ? engine_.LoadScene(std::stoi(a[0])) : engine_.LoadScene(a[0]);
     if (!ok) {
-      std::string why = engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
+      std::string why =
+          engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
       return "cannot load scene '" + a[0] + "'" + why;
     }
     engine_.Step(kStep);  // the before-first-frame hooks
@@ -204,9 +210,11 @@ nlohmann::json Driver::State() {
   s["images"] = nlohmann::json::array();
   WalkUi(engine_, [&](const UiNode& node) {
     if (node.alpha <= 0.001f) return;
-    if (const auto* label = node.object->GetComponent<TextLabel>(); label && label->enabled && !label->text.empty())
+    if (const auto* label = node.object->GetComponent<TextLabel>();
+        label && label->enabled && !label->text.empty())
       s["texts"].push_back(label->text);
-    if (const auto* image = node.object->GetComponent<Image>(); image && image->enabled && !image->sprite.Empty())
+    if (const auto* image = node.object->GetComponent<Image>();
+        image && image->enabled && !image->sprite.Empty())
       s["images"].push_back({node.object->Path(), image->sprite.name});
   });
   s["locked"] = false;
@@ -255,7 +263,8 @@ nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& pa
       if (close == std::string::npos) break;
       std::string index = path.substr(i + 1, close - i - 1);
       i = close + 1;
-      if (!node->is_array() || index.empty() || index.find_first_not_of("0123456789") != std::string::npos ||
+      if (!node->is_array() || index.empty() ||
+          index.find_first_not_of("0123456789") != std::string::npos ||
           std::stoul(index) >= node->size()) {
         *found = false;
         return nullptr;
@@ -275,8 +284,8 @@ nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& pa
   return *node;
 }
 
-std::string CheckExpectation(const nlohmann::json& state, const std::string& path, const std::string& op,
-                             const nlohmann::json& expected) {
+std::string CheckExpectation(const nlohmann::json& state, const std::string& path,
+                             const std::string& op, const nlohmann::json& expected) {
   bool found = false;
   nlohmann::json actual = SelectJsonPath(state, path, &found);
   auto show = [](const nlohmann::json& j) { return j.dump(); };
@@ -296,7 +305,8 @@ std::string CheckExpectation(const nlohmann::json& state, const std::string& pat
     }
     ok = op == "contains" ? has : !has;
   } else if (op == "<" || op == "<=" || op == ">" || op == ">=") {
-    if (!actual.is_number() || !expected.is_number()) return "cannot compare " + show(actual) + " with " + op;
+    if (!actual.is_number() || !expected.is_number())
+      return "cannot compare " + show(actual) + " with " + op;
     double x = actual.get<double>(), y = expected.get<double>();
     ok = op == "<" ? x < y : op == "<=" ? x <= y : op == ">" ? x > y : x >= y;
   } else {

@@ -5,9 +5,10 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/script_reader.h"
 #include "engine/core/engine.h"
@@ -22,7 +23,8 @@ class Driver {
   // A command handler returns an error message, or an empty string on success.
   using CommandHandler = std::function<std::string(Driver&, const ScriptCommand&)>;
   using StateContributor = std::function<void(Engine&, nlohmann::json&)>;
-  using Screenshotter = std::function<bool(const Engine&, const std::filesystem::path&, std::string*)>;
+  using Screenshotter =
+      std::function<bool(const Engine&, const std::filesystem::path&, std::string*)>;
 
   Driver(Engine& engine, std::ostream& out, std::ostream& err);
 
@@ -67,8 +69,8 @@ class Driver {
 // Evaluates `expect` comparisons: OP is ==, !=, <, <=, >, >=, contains, !contains.
 // `path` selects inside the state: "view", "inventory[0].item", "progress.flags.LogicFlag001".
 // Returns an error message, empty when the expectation holds.
-std::string CheckExpectation(const nlohmann::json& state, const std::string& path, const std::string& op,
-                             const nlohmann::json& expected);
+std::string CheckExpectation(const nlohmann::json& state, const std::string& path,
+                             const std::string& op, const nlohmann::json& expected);
 nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& path, bool* found);
 
 }  // namespace engine

@@ -70,8 +70,14 @@ class CallbackList {
     auto it = std::find(entries_.rbegin(), entries_.rend(), cb);
     if (it != entries_.rend()) entries_.erase(std::next(it).base());
   }
-  CallbackList& operator+=(const Entry& cb) { Add(cb); return *this; }
-  CallbackList& operator-=(const Entry& cb) { Remove(cb); return *this; }
+  CallbackList& operator+=(const Entry& cb) {
+    Add(cb);
+    return *this;
+  }
+  CallbackList& operator-=(const Entry& cb) {
+    Remove(cb);
+    return *this;
+  }
 
   void Raise(Args... args) {
     if (entries_.empty()) return;

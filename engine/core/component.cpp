@@ -18,7 +18,8 @@ bool Component::IsActive() const {
 }
 
 std::string Component::DebugName() const {
-  return (object_ ? object_->Path() : std::string("(detached)")) + " (" + std::string(typeName_) + ")";
+  return (object_ ? object_->Path() : std::string("(detached)")) + " (" + std::string(typeName_) +
+         ")";
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -123,7 +123,8 @@ std::vector<GameObject*> Engine::Roots() const {
 }
 
 namespace {
-void CollectTagged(GameObject* node, std::string_view tag, std::vector<GameObject*>& out, bool first) {
+void CollectTagged(GameObject* node, std::string_view tag, std::vector<GameObject*>& out,
+                   bool first) {
   if (first && !out.empty()) return;
   if (node->IsDestroyed()) return;
   if (node->Tag() == tag) out.push_back(node);
@@ -216,7 +217,8 @@ void Engine::RunUpdates() {
 void Engine::CompactUpdateList() {
   if (!updateListDirty_) return;
   std::erase(updateList_, nullptr);
-  for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = static_cast<int>(i);
+  for (size_t i = 0; i < updateList_.size(); ++i)
+    updateList_[i]->updateIndex_ = static_cast<int>(i);
   updateListDirty_ = false;
 }
 
@@ -332,7 +334,8 @@ void Engine::ProcessAsyncLoads() {
 
 void Engine::PerformLoad(int buildIndex) {
   const std::string& name = buildList_.at(static_cast<size_t>(buildIndex));
-  SceneLoadResult result = LoadSceneFile(profile_.contentDir / "scenes" / (name + ".json"), registry_);
+  SceneLoadResult result =
+      LoadSceneFile(profile_.contentDir / "scenes" / (name + ".json"), registry_);
   lastLoadErrors_ = result.errors;
   if (!result.errors.empty()) {
     Log::Error("Scene '" + name + "' refused with " + std::to_string(result.errors.size()) +

@@ -33,9 +33,7 @@ GameObject* GameObject::FindDescendant(std::string_view path) const {
   return const_cast<GameObject*>(node);
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 Component* GameObject::GetComponentByTypeName(std::string_view typeName) const {
   for (const auto& c : components_) {

@@ -29,7 +29,8 @@ void Log::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
 void Log::Write(LogLevel level, std::string text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.echo) std::fprintf(stderr, "[%s] %s\n", level == LogLevel::Error ? "error" : "debug", text.c_str());
+  if (s.echo)
+    std::fprintf(stderr, "[%s] %s\n", level == LogLevel::Error ? "error" : "debug", text.c_str());
   s.lines.push_back({level, std::move(text)});
   if (s.lines.size() > kMaxKeptLines) {
     s.lines.pop_front();

@@ -44,7 +44,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
   h.promise().condition = std::move(condition);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { MarkWait(h, Routine::WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  MarkWait(h, Routine::WaitKind::NextFrame);
+}
 
 Scheduler::~Scheduler() { Clear(); }
 
@@ -111,7 +113,8 @@ void Scheduler::Finish(Slot& slot) {
   if (!slot.routine.Valid()) return;
   Routine::Handle h = slot.routine.handle();
   if (h.done() && h.promise().exception) {
-    std::string where = slot.owner && !slot.ownerWatch.expired() ? slot.owner->DebugName() : "(gone)";
+    std::string where =
+        slot.owner && !slot.ownerWatch.expired() ? slot.owner->DebugName() : "(gone)";
     try {
       std::rethrow_exception(h.promise().exception);
     } catch (const std::exception& e) {
@@ -186,7 +189,8 @@ void Scheduler::Tick() {
 
 void Scheduler::Compact() {
   if (ticking_ > 0) return;
-  std::erase_if(slots_, [](const auto& s) { return !s || (!s->routine.Valid() && s->runningDepth == 0); });
+  std::erase_if(slots_,
+                [](const auto& s) { return !s || (!s->routine.Valid() && s->runningDepth == 0); });
 }
 
 void Scheduler::Clear() {

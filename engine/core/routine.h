@@ -92,7 +92,9 @@ struct Routine::ChildAwaiter {
   void await_resume();
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 struct WaitForSeconds {
   double seconds;

@@ -2,6 +2,7 @@
 #include "engine/data/build_list.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-std::vector<std::string> ValidateScenes(const std::filesystem::path& contentDir, const ComponentRegistry& registry) {
+std::vector<std::string> ValidateScenes(const std::filesystem::path& contentDir,
+                                        const ComponentRegistry& registry) {
   namespace fs = std::filesystem;
   std::vector<std::string> errors;
   std::vector<std::string> buildList = ReadBuildList(contentDir, &errors);
@@ -19,12 +20,14 @@ std::vector<std::string> ValidateScenes(const std::filesystem::path& contentDir,
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(contentDir / "scenes", ec)) {
-    if (entry.path().extension() == ".json" && entry.path().filename() != "build.json") files.push_back(entry.path());
+    if (entry.path().extension() == ".json" && entry.path().filename() != "build.json")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   for (const std::string& name : buildList) {
     if (!fs::exists(contentDir / "scenes" / (name + ".json"))) {
-      errors.push_back("scenes/build.json: scene '" + name + "' has no file scenes/" + name + ".json");
+      errors.push_back("scenes/build.json: scene '" + name + "' has no file scenes/" + name +
+                       ".json");
     }
   }
   for (const fs::path& file : files) {

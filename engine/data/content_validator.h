@@ -10,6 +10,7 @@ namespace engine {
 class ComponentRegistry;
 
 // Every error found, each naming its file and place; empty when all is well.
-std::vector<std::string> ValidateScenes(const std::filesystem::path& contentDir, const ComponentRegistry& registry);
+std::vector<std::string> ValidateScenes(const std::filesystem::path& contentDir,
+                                        const ComponentRegistry& registry);
 
 }  // namespace engine

@@ -21,7 +21,9 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept NamedEnum = requires { EnumInfo<E>::Members(); };
+concept NamedEnum = requires {
+  EnumInfo<E>::Members();
+};
 
 template <NamedEnum E>
 std::optional<E> EnumFromName(std::string_view name) {

@@ -17,10 +17,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
@@ -38,7 +39,9 @@ template <class Owner>
 class FieldTable;
 
 template <class T>
-concept DescribedRecord = requires(FieldTable<T>& t) { T::template Describe<T>(t); };
+concept DescribedRecord = requires(FieldTable<T>& t) {
+  T::template Describe<T>(t);
+};
 
 template <class T>
 struct IsLink : std::false_type {};
@@ -57,7 +60,8 @@ struct IsVector<std::vector<T>> : std::true_type {
 std::string JsonKindName(const Json& j);
 bool ParseColor(const Json& j, Color& out);
 // Resolves a reference path: absolute from the scene root, or relative ("./a", "../b", ".").
-GameObject* ResolvePath(const std::vector<GameObject*>& roots, GameObject* from, const std::string& path);
+GameObject* ResolvePath(const std::vector<GameObject*>& roots, GameObject* from,
+                        const std::string& path);
 // Finds the component type named by "Type" and the tap handler "Method" on it.
 std::string BindTap(GameObject* target, const std::string& call, TapBinding& out,
                     const ComponentRegistry& registry);
@@ -68,7 +72,8 @@ void ReadValue(const Json& j, T& out, LoadContext& ctx, const std::string& where
 
 namespace detail {
 
-inline void Mistyped(LoadContext& ctx, const std::string& where, const char* expected, const Json& j) {
+inline void Mistyped(LoadContext& ctx, const std::string& where, const char* expected,
+                     const Json& j) {
   ctx.Error(where, std::string("expected ") + expected + ", got " + JsonKindName(j));
 }
 
@@ -135,7 +140,8 @@ class FieldTable {
       entry->read(owner, it.value(), ctx, where + "." + it.key());
     }
     for (const Entry& e : entries_) {
-      if (e.required && !j.contains(e.name)) ctx.Error(where + "." + e.name, "missing required field");
+      if (e.required && !j.contains(e.name))
+        ctx.Error(where + "." + e.name, "missing required field");
     }
   }
 
@@ -184,20 +190,20 @@ void ReadLink(const Json& j, Link<T>& out, LoadContext& ctx, const std::string& 
   }
   if (!j.is_string()) return Mistyped(ctx, where, "a path string or null", j);
   Link<T>* slot = &out;
-  ctx.Defer({j.get<std::string>(), ctx.CurrentObject(), where, [slot](GameObject* target) -> std::string {
-               if constexpr (std::is_same_v<T, GameObject>) {
-                 slot->Set(target);
-                 return {};
-               } else {
-                 T* component = target->GetComponent<T>();
-                 if (!component) {
-                   return "object '" + target->Path() + "' has no component " +
-                          std::string(T::kTypeName);
-                 }
-                 slot->Set(component);
-                 return {};
-               }
-             }});
+  ctx.Defer(
+      {j.get<std::string>(), ctx.CurrentObject(), where, [slot](GameObject* target) -> std::string {
+         if constexpr (std::is_same_v<T, GameObject>) {
+           slot->Set(target);
+           return {};
+         } else {
+           T* component = target->GetComponent<T>();
+           if (!component) {
+             return "object '" + target->Path() + "' has no component " + std::string(T::kTypeName);
+           }
+           slot->Set(component);
+           return {};
+         }
+       }});
 }
 
 }  // namespace detail
@@ -210,10 +216,11 @@ void ReadValue(const Json& j, T& out, LoadContext& ctx, const std::string& where
     out = j.get<bool>();
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number_integer()) return Mistyped(ctx, where, "a whole number", j);
-    if (j.is_number_unsigned() ? j.get<unsigned long long>() >
-                                     static_cast<unsigned long long>(std::numeric_limits<T>::max())
-                               : (j.get<long long>() < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                                  j.get<long long>() > static_cast<long long>(std::numeric_limits<T>::max()))) {
+    if (j.is_number_unsigned()
+            ? j.get<unsigned long long>() >
+                  static_cast<unsigned long long>(std::numeric_limits<T>::max())
+            : (j.get<long long>() < static_cast<long long>(std::numeric_limits<T>::min()) ||
+               j.get<long long>() > static_cast<long long>(std::numeric_limits<T>::max()))) {
       return ctx.Error(where, "number out of range");
     }
     out = j.get<T>();
@@ -230,18 +237,20 @@ void ReadValue(const Json& j, T& out, LoadContext& ctx, const std::string& where
     if (!j.is_string()) return Mistyped(ctx, where, "a member name", j);
     auto value = EnumFromName<T>(j.get<std::string>());
     if (!value) {
-      return ctx.Error(where, "unknown member '" + j.get<std::string>() + "' (members: " +
-                                  EnumMemberList<T>() + ")");
+      return ctx.Error(where, "unknown member '" + j.get<std::string>() +
+                                  "' (members: " + EnumMemberList<T>() + ")");
     }
     out = *value;
   } else if constexpr (std::is_same_v<T, Color>) {
-    if (!ParseColor(j, out)) return Mistyped(ctx, where, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r,g,b,a])", j);
+    if (!ParseColor(j, out))
+      return Mistyped(ctx, where, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r,g,b,a])", j);
   } else if constexpr (std::is_same_v<T, Vec2>) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
       return Mistyped(ctx, where, "[x, y]", j);
     out = {j[0].get<float>(), j[1].get<float>()};
   } else if constexpr (std::is_same_v<T, Vec3>) {
-    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
+    if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() ||
+        !j[2].is_number())
       return Mistyped(ctx, where, "[x, y, z]", j);
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   } else if constexpr (std::is_same_v<T, SpriteRef>) {
@@ -252,7 +261,8 @@ void ReadValue(const Json& j, T& out, LoadContext& ctx, const std::string& where
     if (!j.is_string()) return Mistyped(ctx, where, "a sprite name or null", j);
     out.name = j.get<std::string>();
     if (!out.name.empty() && !SpriteKnown(ctx.Sprites(), out.name))
-      ctx.Error(where, "unknown sprite '" + out.name + "' (no content/art/" + out.name + ".svg or sprite list entry)");
+      ctx.Error(where, "unknown sprite '" + out.name + "' (no content/art/" + out.name +
+                           ".svg or sprite list entry)");
   } else if constexpr (std::is_same_v<T, TapBinding>) {
     std::string target = ".";
     std::string call;
@@ -263,10 +273,12 @@ void ReadValue(const Json& j, T& out, LoadContext& ctx, const std::string& where
       call = j["call"].get<std::string>();
       if (j.contains("target")) target = j["target"].get<std::string>();
       for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() != "call" && it.key() != "target") ctx.Error(where + "." + it.key(), "unknown field");
+        if (it.key() != "call" && it.key() != "target")
+          ctx.Error(where + "." + it.key(), "unknown field");
       }
     } else {
-      return Mistyped(ctx, where, "\"Type.Method\" or {\"target\": path, \"call\": \"Type.Method\"}", j);
+      return Mistyped(ctx, where,
+                      "\"Type.Method\" or {\"target\": path, \"call\": \"Type.Method\"}", j);
     }
     TapBinding* slot = &out;
     const ComponentRegistry* registry = &ctx.Registry();

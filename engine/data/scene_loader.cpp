@@ -12,15 +12,23 @@ namespace engine {
 
 std::string JsonKindName(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "a whole number";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
-    default: return "something else";
+    case Json::value_t::number_unsigned:
+      return "a whole number";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -33,8 +41,10 @@ bool ParseColor(const Json& j, Color& out) {
       unsigned byte = 0;
       for (size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
         char ch = s[k];
-        int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                         : -1;
         if (d < 0) return false;
         byte = byte * 16 + static_cast<unsigned>(d);
       }
@@ -56,7 +66,8 @@ bool ParseColor(const Json& j, Color& out) {
   return false;
 }
 
-GameObject* ResolvePath(const std::vector<GameObject*>& roots, GameObject* from, const std::string& path) {
+GameObject* ResolvePath(const std::vector<GameObject*>& roots, GameObject* from,
+                        const std::string& path) {
   if (path.empty()) return nullptr;
   if (path == "." || path.rfind("./", 0) == 0 || path.rfind("..", 0) == 0) {
     return from ? from->FindDescendant(path) : nullptr;
@@ -86,7 +97,8 @@ std::string BindTap(GameObject* target, const std::string& call, TapBinding& out
     const ComponentType* actual = registry.Find(c->TypeName());
     if (!actual) continue;
     auto tap = actual->taps.find(method);
-    if (tap == actual->taps.end()) return "type " + typeName + " has no tap handler '" + method + "'";
+    if (tap == actual->taps.end())
+      return "type " + typeName + " has no tap handler '" + method + "'";
     out.target.Set(c.get());
     out.invoke = tap->second;
     out.description = target->Path() + " (" + std::string(c->TypeName()) + ")." + method;
@@ -108,10 +120,11 @@ class SceneBuilder {
  public:
   SceneBuilder(LoadContext& ctx, const Json& templates) : ctx_(ctx), templates_(templates) {}
 
-  std::unique_ptr<GameObject> Build(const Json& spec, GameObject* parent, const std::string& where, int depth);
+  std::unique_ptr<GameObject> Build(const Json& spec, GameObject* parent, const std::string& where,
+                                    int depth);
 
-  static Json Expand(const Json& spec, const Json& templates, LoadContext& ctx, const std::string& where,
-                     int depth);
+  static Json Expand(const Json& spec, const Json& templates, LoadContext& ctx,
+                     const std::string& where, int depth);
 
  private:
   void ReadRect(GameObject& object, const Json& rect, const std::string& where);
@@ -126,7 +139,8 @@ namespace {
 void MergeObject(Json& base, const Json& over) {
   for (auto it = over.begin(); it != over.end(); ++it) {
     const std::string& key = it.key();
-    if (key == "components" && base.contains(key) && base[key].is_array() && it.value().is_array()) {
+    if (key == "components" && base.contains(key) && base[key].is_array() &&
+        it.value().is_array()) {
       for (const Json& comp : it.value()) {
         bool merged = false;
         if (comp.is_object() && comp.contains("type")) {
@@ -140,7 +154,8 @@ void MergeObject(Json& base, const Json& over) {
         }
         if (!merged) base[key].push_back(comp);
       }
-    } else if (key == "children" && base.contains(key) && base[key].is_array() && it.value().is_array()) {
+    } else if (key == "children" && base.contains(key) && base[key].is_array() &&
+               it.value().is_array()) {
       for (const Json& child : it.value()) {
         bool merged = false;
         if (child.is_object() && child.contains("name")) {
@@ -154,7 +169,8 @@ void MergeObject(Json& base, const Json& over) {
         }
         if (!merged) base[key].push_back(child);
       }
-    } else if (key == "rect" && base.contains(key) && base[key].is_object() && it.value().is_object()) {
+    } else if (key == "rect" && base.contains(key) && base[key].is_object() &&
+               it.value().is_object()) {
       for (auto f = it.value().begin(); f != it.value().end(); ++f) base[key][f.key()] = f.value();
     } else if (key != "template") {
       base[key] = it.value();
@@ -164,8 +180,8 @@ void MergeObject(Json& base, const Json& over) {
 
 }  // namespace
 
-Json SceneBuilder::Expand(const Json& spec, const Json& templates, LoadContext& ctx, const std::string& where,
-                          int depth) {
+Json SceneBuilder::Expand(const Json& spec, const Json& templates, LoadContext& ctx,
+                          const std::string& where, int depth) {
   if (!spec.is_object() || !spec.contains("template")) return spec;
   const Json& name = spec["template"];
   if (!name.is_string()) {
@@ -208,8 +224,8 @@ void SceneBuilder::ReadRect(GameObject& object, const Json& rect, const std::str
   }
 }
 
-std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* parent, const std::string& parentPath,
-                                                int depth) {
+std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* parent,
+                                                const std::string& parentPath, int depth) {
   // Only templated objects are copied; the rest are read where they lie.
   Json expanded;
   if (raw.is_object() && raw.contains("template")) {
@@ -217,7 +233,8 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* par
   }
   const Json& spec = expanded.is_null() ? raw : expanded;
   if (!spec.is_object()) {
-    if (!spec.is_null()) ctx_.Error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
+    if (!spec.is_null())
+      ctx_.Error(parentPath.empty() ? "(root)" : parentPath, "an object must be a JSON object");
     return nullptr;
   }
   std::string name;
@@ -239,13 +256,21 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* par
     const Json& v = it.value();
     if (key == "name" || key == "components" || key == "children") continue;
     if (key == "tag") {
-      if (v.is_string()) object->SetTag(v.get<std::string>()); else ctx_.Error(path + ".tag", "expected a string");
+      if (v.is_string())
+        object->SetTag(v.get<std::string>());
+      else
+        ctx_.Error(path + ".tag", "expected a string");
     } else if (key == "active") {
-      if (v.is_boolean()) object->activeSelf_ = v.get<bool>(); else ctx_.Error(path + ".active", "expected true or false");
+      if (v.is_boolean())
+        object->activeSelf_ = v.get<bool>();
+      else
+        ctx_.Error(path + ".active", "expected true or false");
     } else if (key == "rect") {
       ReadRect(*object, v, path);
     } else {
-      ctx_.Error(path + "." + key, "unknown object key (keys: name, tag, active, rect, components, children, template)");
+      ctx_.Error(
+          path + "." + key,
+          "unknown object key (keys: name, tag, active, rect, components, children, template)");
     }
   }
   if (spec.contains("components")) {
@@ -278,7 +303,8 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* par
       ctx_.Error(path + ".children", "expected a list");
     } else {
       for (const Json& child : children) {
-        if (auto built = Build(child, object.get(), path, depth + 1)) object->AttachChild(std::move(built));
+        if (auto built = Build(child, object.get(), path, depth + 1))
+          object->AttachChild(std::move(built));
       }
     }
   }
@@ -303,7 +329,8 @@ SceneLoadResult LoadSceneText(std::string_view text, const std::string& label,
     return result;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    if (it.key() != "objects" && it.key() != "templates") ctx.FileError("unknown top-level key '" + it.key() + "'");
+    if (it.key() != "objects" && it.key() != "templates")
+      ctx.FileError("unknown top-level key '" + it.key() + "'");
   }
   Json templates = doc.contains("templates") ? doc["templates"] : Json::object();
   if (!templates.is_object()) {

@@ -36,7 +36,8 @@ struct SceneLoadResult {
 // `label` names the file in messages ("scenes/tarnwell.json"). Sprite names are checked when a
 // catalog is given. Never throws for bad input.
 SceneLoadResult LoadSceneText(std::string_view text, const std::string& label,
-                              const ComponentRegistry& registry, const SpriteCatalog* sprites = nullptr);
+                              const ComponentRegistry& registry,
+                              const SpriteCatalog* sprites = nullptr);
 SceneLoadResult LoadSceneFile(const std::filesystem::path& file, const ComponentRegistry& registry,
                               const SpriteCatalog* sprites = nullptr);
 

@@ -3,17 +3,19 @@
 
 #include <algorithm>
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
-SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir, std::vector<std::string>* errors) {
+SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
+                                  std::vector<std::string>* errors) {
   namespace fs = std::filesystem;
   SpriteCatalog catalog;
   std::error_code ec;
   if (!fs::is_directory(artDir, ec)) return catalog;
-  for (auto it = fs::recursive_directory_iterator(artDir, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(artDir, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file()) continue;
     std::string ext = it->path().extension().string();
     if (ext != ".svg" && ext != ".png") continue;
@@ -23,10 +25,11 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir, std::vect
   }
   // Sprite lists: every file named "*sprites.json" below the folder, so each stage keeps its own.
   std::vector<fs::path> lists;
-  for (auto it = fs::recursive_directory_iterator(artDir, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(artDir, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     std::string file = it->path().filename().string();
-    if (it->is_regular_file() && file.size() >= 12 && file.compare(file.size() - 12, 12, "sprites.json") == 0)
+    if (it->is_regular_file() && file.size() >= 12 &&
+        file.compare(file.size() - 12, 12, "sprites.json") == 0)
       lists.push_back(it->path());
   }
   std::sort(lists.begin(), lists.end());

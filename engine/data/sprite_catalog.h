@@ -21,7 +21,9 @@ class SpriteCatalog {
   std::vector<std::filesystem::path> Layers(const std::string& name) const;
   std::vector<std::string> Names() const;
 
-  void AddPicture(const std::string& name, std::filesystem::path file) { pictures_[name] = std::move(file); }
+  void AddPicture(const std::string& name, std::filesystem::path file) {
+    pictures_[name] = std::move(file);
+  }
   void AddComposite(const std::string& name, std::vector<std::string> layers) {
     composites_[name] = std::move(layers);
   }

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 bool SafeLogicalPath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+    return false;
   std::filesystem::path p{std::string(path)};
   for (const auto& part : p) {
     if (part == ".." || part == ".") return false;
@@ -30,7 +31,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::optional<std::string> ReadTextResource(const std::filesystem::path& contentDir, std::string_view logicalPath) {
+std::optional<std::string> ReadTextResource(const std::filesystem::path& contentDir,
+                                            std::string_view logicalPath) {
   if (!SafeLogicalPath(logicalPath)) return std::nullopt;
   std::filesystem::path base = contentDir / std::string(logicalPath);
   if (auto text = ReadFile(base)) return text;

@@ -9,15 +9,18 @@
 namespace engine {
 
 const std::vector<EnumMember<TextLabel::Align>>& EnumInfo<TextLabel::Align>::Members() {
-  static const std::vector<EnumMember<TextLabel::Align>> m = {
-      {"Left", TextLabel::Align::Left}, {"Center", TextLabel::Align::Center}, {"Right", TextLabel::Align::Right}};
+  static const std::vector<EnumMember<TextLabel::Align>> m = {{"Left", TextLabel::Align::Left},
+                                                              {"Center", TextLabel::Align::Center},
+                                                              {"Right", TextLabel::Align::Right}};
   return m;
 }
 
-const std::vector<EnumMember<TextLabel::VerticalAlign>>& EnumInfo<TextLabel::VerticalAlign>::Members() {
-  static const std::vector<EnumMember<TextLabel::VerticalAlign>> m = {{"Top", TextLabel::VerticalAlign::Top},
-                                                                      {"Middle", TextLabel::VerticalAlign::Middle},
-                                                                      {"Bottom", TextLabel::VerticalAlign::Bottom}};
+const std::vector<EnumMember<TextLabel::VerticalAlign>>&
+EnumInfo<TextLabel::VerticalAlign>::Members() {
+  static const std::vector<EnumMember<TextLabel::VerticalAlign>> m = {
+      {"Top", TextLabel::VerticalAlign::Top},
+      {"Middle", TextLabel::VerticalAlign::Middle},
+      {"Bottom", TextLabel::VerticalAlign::Bottom}};
   return m;
 }
 

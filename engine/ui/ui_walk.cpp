@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-void Visit(GameObject* node, const UiNode& parent, const std::function<void(const UiNode&)>& visit) {
+void Visit(GameObject* node, const UiNode& parent,
+           const std::function<void(const UiNode&)>& visit) {
   if (!node->ActiveInHierarchy() || node->IsDestroyed()) return;
   UiNode here{node, parent.world * node->Rect().LocalToParent(), parent.alpha, parent.locked,
               parent.blocksRaycasts};

@@ -6,6 +6,8 @@
 
 namespace escape {
 
-std::vector<int32_t> OmbreyOriginalManager::showHintMessage() { return OmbreyHintMessage(*DataManager::Instance()); }
+std::vector<int32_t> OmbreyOriginalManager::showHintMessage() {
+  return OmbreyHintMessage(*DataManager::Instance());
+}
 
 }  // namespace escape

@@ -6,6 +6,8 @@
 
 namespace escape {
 
-std::vector<int32_t> TarnwellOriginalManager::showHintMessage() { return TarnwellHintMessage(*DataManager::Instance()); }
+std::vector<int32_t> TarnwellOriginalManager::showHintMessage() {
+  return TarnwellHintMessage(*DataManager::Instance());
+}
 
 }  // namespace escape

@@ -1,10 +1,10 @@
 // Helpers shared by the unit tests.
 #include "tests/unit/test_support.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <atomic>
 
 #include "engine/ui/register_ui.h"
 
@@ -36,7 +36,8 @@ void EngineFixture::Start(engine::DeviceProfile profile) {
 }
 
 bool EngineFixture::Install(const std::string& sceneJson, const std::string& name) {
-  engine::SceneLoadResult r = engine::LoadSceneText(sceneJson, "scenes/" + name + ".json", registry);
+  engine::SceneLoadResult r =
+      engine::LoadSceneText(sceneJson, "scenes/" + name + ".json", registry);
   for (const auto& e : r.errors) ADD_FAILURE() << e;
   if (!r.errors.empty()) return false;
   engine->InstallScene(name, 0, std::move(r.roots));

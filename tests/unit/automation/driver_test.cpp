@@ -1,9 +1,9 @@
 // The automation driver: commands, taps through hit testing, expectations and exit statuses.
 #include "engine/automation/driver.h"
 
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/automation/script_reader.h"
 #include "tests/unit/core/recorder.h"
@@ -82,7 +82,8 @@ TEST_F(DriverTest, StateLineListsWhatAPlayerSees) {
 }
 
 TEST_F(DriverTest, ExpectComparesStateValues) {
-  EXPECT_EQ(Run("expect scene == \"Test\"\nexpect texts contains \"Hello\"\nexpect tappable[0] == \"Canvas/Door\"\n"
+  EXPECT_EQ(Run("expect scene == \"Test\"\nexpect texts contains \"Hello\"\nexpect tappable[0] == "
+                "\"Canvas/Door\"\n"
                 "expect view == null\nexpect texts !contains \"Bye\"\n"),
             0)
       << err.str();
@@ -102,8 +103,15 @@ TEST_F(DriverTest, WaitAdvancesFrameTime) {
 }
 
 TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
-  const char* bad[] = {"jump\n", "wait soon\n", "tap-at 1\n", "key home\n", "tap\n", "screenshot a.png\n",
-                       "expect view\n", "tap \"unclosed\n", "scene NoSuchScene\n"};
+  const char* bad[] = {"jump\n",
+                       "wait soon\n",
+                       "tap-at 1\n",
+                       "key home\n",
+                       "tap\n",
+                       "screenshot a.png\n",
+                       "expect view\n",
+                       "tap \"unclosed\n",
+                       "scene NoSuchScene\n"};
   for (const char* line : bad) {
     err.str("");
     EXPECT_EQ(Run(line), 1) << line;
@@ -122,7 +130,8 @@ TEST(ScriptReaderTest, SplitsWordsHonouringQuotesAndComments) {
 }
 
 TEST(JsonPathTest, SelectsNestedValuesAndReportsAbsence) {
-  nlohmann::json s = {{"inventory", {{{"item", "Item003"}}}}, {"progress", {{"flags", {{"LogicFlag001", 1}}}}}};
+  nlohmann::json s = {{"inventory", {{{"item", "Item003"}}}},
+                      {"progress", {{"flags", {{"LogicFlag001", 1}}}}}};
   bool found = false;
   EXPECT_EQ(SelectJsonPath(s, "inventory[0].item", &found), "Item003");
   EXPECT_TRUE(found);

@@ -1,7 +1,8 @@
 // Callback lists: comparable entries, multicast semantics, destroyed targets.
+#include "engine/core/callback_list.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/callback_list.h"
 #include "engine/core/engine.h"
 #include "tests/unit/test_support.h"
 
@@ -54,7 +55,8 @@ class CallbackListTest : public ::testing::Test {
 
 TEST_F(CallbackListTest, EntriesBuiltSeparatelyForTheSameObjectAndMethodAreEqual) {
   EXPECT_TRUE(Callback<int>::Of<&Listener::OnValue>(a) == Callback<int>::Of<&Listener::OnValue>(a));
-  EXPECT_FALSE(Callback<int>::Of<&Listener::OnValue>(a) == Callback<int>::Of<&Listener::OnValue>(b));
+  EXPECT_FALSE(Callback<int>::Of<&Listener::OnValue>(a) ==
+               Callback<int>::Of<&Listener::OnValue>(b));
   EXPECT_FALSE(Callback<int>::Of<&Listener::OnValue>(a) == Callback<int>::Of<&Listener::Other>(a));
 }
 

@@ -33,8 +33,8 @@ const char* kScene = R"({"objects": [
 
 TEST_F(LifecycleTest, LoadRunsCreationForAllThenActivationThenStartBeforeFirstFrame) {
   ASSERT_TRUE(fx.Install(kScene));
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"manager.Awake", "a.Awake", "hidden.Awake", "manager.OnEnable",
-                                                 "a.OnEnable"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"manager.Awake", "a.Awake", "hidden.Awake",
+                                                 "manager.OnEnable", "a.OnEnable"}));
   Journal().clear();
   fx.Frames(1);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"manager.Start", "a.Start"}));
@@ -78,7 +78,8 @@ TEST_F(LifecycleTest, DestroyRunsDisableThenDestroyAndLinksReadUnset) {
   Link<Recorder> comp(fx.Find("A")->GetComponent<Recorder>());
   Journal().clear();
   fx.engine->Destroy(fx.Find("A"));
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"a.OnDisable", "hidden.OnDestroy", "a.OnDestroy"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"a.OnDisable", "hidden.OnDestroy", "a.OnDestroy"}));
   EXPECT_FALSE(link);
   EXPECT_FALSE(comp);
   EXPECT_EQ(link.Get(), nullptr);

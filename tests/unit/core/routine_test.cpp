@@ -1,9 +1,10 @@
 // Routines: eager start, timed waits in frame time, nesting, stopping, ownership.
+#include "engine/core/routine.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/routine.h"
 #include "tests/unit/test_support.h"
 
 using namespace engine;
@@ -76,7 +77,8 @@ class RoutineTest : public ::testing::Test {
     Log::Clear();
     fx.Install(R"({"objects": [{"name": "Owner"}]})");
     owner = fx.Find("Owner")->AddComponent<Runner>();
-    fx.engine->Routines().Stop(owner->handle);  // the runner's own loop is for the tests that want it
+    fx.engine->Routines().Stop(
+        owner->handle);  // the runner's own loop is for the tests that want it
     g_loops = 0;
   }
   EngineFixture fx;
@@ -115,7 +117,8 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideItsParent) {
   owner->StartRoutine(Parent());
   EXPECT_EQ(g_trace, (std::vector<std::string>{"parent begin", "child begin"}));
   fx.Seconds(0.5);
-  EXPECT_EQ(g_trace, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+  EXPECT_EQ(g_trace,
+            (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(RoutineTest, AwaitingARoutineThatEndsAtOnceContinuesWithoutWaiting) {

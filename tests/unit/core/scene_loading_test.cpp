@@ -1,7 +1,7 @@
 // Scene loading from content files: by index and by name, deferred, asynchronous, refused whole.
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,7 +68,8 @@ TEST_F(SceneLoadingTest, SceneWithErrorsIsRefusedWholeAndTheCurrentOneStays) {
   EXPECT_EQ(fx.Find("BrokenRoot"), nullptr);
   EXPECT_EQ(fx.engine->LastLoadErrors().size(), 2u);
   EXPECT_TRUE(Log::Contains("scenes/Broken.json: BrokenRoot/Recorder.lable: unknown field"));
-  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "typo.Awake"), 0) << "no hook of a refused scene runs";
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "typo.Awake"), 0)
+      << "no hook of a refused scene runs";
 }
 
 TEST_F(SceneLoadingTest, LoadAskedForDuringATapHappensWhenTheTapReturns) {

@@ -54,7 +54,8 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, DuplicateInANewlyLoadedSceneRemovesItselfAndTheKeptOneStays) {
-  const char* scene = R"({"objects": [{"name": "Fader", "components": [{"type": "Fader", "generation": %d}]}]})";
+  const char* scene =
+      R"({"objects": [{"name": "Fader", "components": [{"type": "Fader", "generation": %d}]}]})";
   char text[200];
   std::snprintf(text, sizeof text, scene, 1);
   ASSERT_TRUE(fx.Install(text));

@@ -81,7 +81,9 @@ class SceneLoaderTest : public ::testing::Test {
     registry.Add<Everything>();
     sprites.AddPicture("room", "room.svg");
   }
-  SceneLoadResult Load(const std::string& text) { return LoadSceneText(text, "scenes/t.json", registry, &sprites); }
+  SceneLoadResult Load(const std::string& text) {
+    return LoadSceneText(text, "scenes/t.json", registry, &sprites);
+  }
   ComponentRegistry registry;
   SpriteCatalog sprites;
 };
@@ -131,29 +133,41 @@ TEST_F(SceneLoaderTest, EachKindOfErrorIsReportedWithItsPlace) {
       {"syntax", R"({"objects": [ {"name": "A",] })", "scenes/t.json: syntax error"},
       {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
        "scenes/t.json: A/Nope: unknown component type 'Nope'"},
-      {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "colour": 1}]}]})",
+      {"unknown field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "colour": 1}]}]})",
        "scenes/t.json: A/Everything.colour: unknown field"},
-      {"mistyped field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "count": "3"}]}]})",
+      {"mistyped field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "count": "3"}]}]})",
        "scenes/t.json: A/Everything.count: expected a whole number, got a string"},
-      {"bad enum member", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "mood": "Sad"}]}]})",
+      {"bad enum member",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "mood": "Sad"}]}]})",
        "A/Everything.mood: unknown member 'Sad' (members: Calm, Angry)"},
-      {"nested record field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "frames": [{}, {"Duration": true}]}]}]})",
+      {"nested record field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "frames": [{}, {"Duration": true}]}]}]})",
        "A/Everything.frames[1].Duration: expected a number, got a boolean"},
-      {"unresolved reference", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "other": "A/Missing"}]}]})",
+      {"unresolved reference",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "other": "A/Missing"}]}]})",
        "A/Everything.other: reference 'A/Missing' does not name an object of this scene"},
-      {"reference without the component", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "label": "A"}]}]})",
+      {"reference without the component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 1, "label": "A"}]}]})",
        "A/Everything.label: object 'A' has no component TextLabel"},
-      {"missing required field", R"({"objects": [{"name": "A", "components": [{"type": "Everything"}]}]})",
+      {"missing required field",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything"}]}]})",
        "A/Everything.needed: missing required field"},
-      {"unknown sprite", R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": "nowhere"}]}]})",
+      {"unknown sprite",
+       R"({"objects": [{"name": "A", "components": [{"type": "Image", "sprite": "nowhere"}]}]})",
        "A/Image.sprite: unknown sprite 'nowhere'"},
-      {"tap handler missing", R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": ["Image.Open"]}, {"type": "Image"}]}]})",
+      {"tap handler missing",
+       R"({"objects": [{"name": "A", "components": [{"type": "Button", "onClick": ["Image.Open"]}, {"type": "Image"}]}]})",
        "A/Button.onClick[0]: type Image has no tap handler 'Open'"},
-      {"out of range", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 4294967296}]}]})",
+      {"out of range",
+       R"({"objects": [{"name": "A", "components": [{"type": "Everything", "needed": 4294967296}]}]})",
        "A/Everything.needed: number out of range"},
-      {"object key", R"({"objects": [{"name": "A", "activ": true}]})", "A.activ: unknown object key"},
+      {"object key", R"({"objects": [{"name": "A", "activ": true}]})",
+       "A.activ: unknown object key"},
       {"nameless object", R"({"objects": [{"children": []}]})", "every object needs a name"},
-      {"unknown template", R"({"objects": [{"name": "A", "template": "Arrow"}]})", "unknown template 'Arrow'"},
+      {"unknown template", R"({"objects": [{"name": "A", "template": "Arrow"}]})",
+       "unknown template 'Arrow'"},
       {"not a scene", R"([1, 2])", "a scene file is an object with a list \"objects\""},
   };
   for (const ErrorCase& c : cases) {
@@ -192,7 +206,8 @@ TEST_F(SceneLoaderTest, TemplatesMergeComponentsAndChildrenByName) {
 }
 
 TEST_F(SceneLoaderTest, SelfUsingTemplateIsAnErrorNotARunaway) {
-  SceneLoadResult r = Load(R"({"templates": {"Loop": {"template": "Loop"}}, "objects": [{"name": "A", "template": "Loop"}]})");
+  SceneLoadResult r = Load(
+      R"({"templates": {"Loop": {"template": "Loop"}}, "objects": [{"name": "A", "template": "Loop"}]})");
   ASSERT_FALSE(r.errors.empty());
   EXPECT_NE(r.errors.front().find("templates nest too deep"), std::string::npos);
 }

@@ -1,9 +1,9 @@
 // Packaged text resources by logical path.
 #include "engine/io/resources.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "tests/unit/test_support.h"
 
@@ -23,6 +23,7 @@ TEST(ResourcesTest, PathsThatLeaveTheContentDirectoryAreRefused) {
   TempDir dir;
   std::filesystem::create_directories(dir.path() / "inner");
   std::ofstream(dir.path() / "secret.txt") << "no";
-  for (const char* path : {"../secret", "/etc/passwd", "inner/../../secret", "", "inner\\..\\secret"})
+  for (const char* path :
+       {"../secret", "/etc/passwd", "inner/../../secret", "", "inner\\..\\secret"})
     EXPECT_FALSE(engine::ReadTextResource(dir.path() / "inner", path)) << path;
 }
