@@ -63,6 +63,7 @@ int RunApp(int argc, char** argv) {
     case AppOptions::Mode::Headless:
       return RunHeadless(*options);
     case AppOptions::Mode::Window: {
+      engine::Log::SetEcho(true);  // a desktop player sees why a window could not open
       GameSession session(*options);
       return session.RunWindow();
     }
