@@ -41,15 +41,11 @@ GameSession::~GameSession() = default;
 void GameSession::AddSystems() {
   engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
-  // Headless runs record what would play (with the recipes' lengths); a window plays for real.
-  std::unique_ptr<engine::AudioBackend> audio;
-  if (options_.profile.headless) {
-    audio = std::make_unique<engine::RecordingAudioBackend>(
-        engine::SoundLengthsFromRecipes(options_.profile.contentDir / "sounds"));
-  } else {
-    audio = engine::sdl::CreateMixerBackend(options_.soundDir);
-  }
-  engine_->AddSystem(std::make_unique<engine::AudioManager>(std::move(audio)));
+  // Headless runs record what would play (with the recipes' lengths). A window plays for real,
+  // but opens the device only once its first frame is on screen (RunWindow).
+  engine_->AddSystem(
+      std::make_unique<engine::AudioManager>(std::make_unique<engine::RecordingAudioBackend>(
+          engine::SoundLengthsFromRecipes(options_.profile.contentDir / "sounds"))));
   engine::services::InstallSandboxServices(*engine_);
 }
 
@@ -69,6 +65,11 @@ int GameSession::RunWindow() {
   window.fontPath = options_.fontPath;
   window.backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
   window.exitAfterFirstFrame = options_.exitAfterFirstFrame;
+  window.afterFirstFrame = [this] {
+    if (auto* audio = engine_->System<engine::AudioManager>()) {
+      audio->SetBackend(engine::sdl::CreateMixerBackend(options_.soundDir));
+    }
+  };
   return engine::sdl::RunWindow(*engine_, sprites_, window);
 }
 

@@ -36,6 +36,12 @@ void AudioManager::SetMuted(bool muted) {
 
 void AudioManager::Tick(double deltaTime) { backend_->Advance(deltaTime); }
 
+void AudioManager::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  if (!backend) throw std::invalid_argument("AudioManager needs a back end");
+  backend_ = std::move(backend);
+  backend_->SetMuted(muted_);
+}
+
 void PlaySound(const std::string& group) {
   Engine* engine = Engine::Current();
   if (!engine) return;

@@ -30,6 +30,9 @@ class AudioManager : public EngineSystem {
   bool IsMuted() const { return muted_; }
 
   AudioBackend& Backend() { return *backend_; }
+  // Swaps in another back end (the real device once it is open), keeping the mute state.
+  // `backend` must not be null.
+  void SetBackend(std::unique_ptr<AudioBackend> backend);
   void Tick(double deltaTime) override;
 
  private:

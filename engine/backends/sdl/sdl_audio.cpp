@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
 #include "engine/audio/synth.h"
@@ -15,6 +16,50 @@
 
 namespace engine::sdl {
 namespace {
+
+// SDL_mixer is opened at run time, not linked: it brings some thirty codec libraries whose
+// loading would otherwise delay the first frame. The handle stays open for the process.
+struct MixerApi {
+  const SDL_version* (*Linked_Version)() = nullptr;
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+};
+
+template <class F>
+bool Resolve(void* library, const char* name, F& out) {
+  out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+  return out != nullptr;
+}
+
+// The loaded API, or null (logged once) when the library cannot be opened.
+const MixerApi* Mixer() {
+  static const MixerApi* api = []() -> const MixerApi* {
+    static MixerApi loaded;
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    bool ok = library && Resolve(library, "Mix_Linked_Version", loaded.Linked_Version) &&
+              Resolve(library, "Mix_OpenAudio", loaded.OpenAudio) &&
+              Resolve(library, "Mix_CloseAudio", loaded.CloseAudio) &&
+              Resolve(library, "Mix_AllocateChannels", loaded.AllocateChannels) &&
+              Resolve(library, "Mix_LoadWAV_RW", loaded.LoadWAV_RW) &&
+              Resolve(library, "Mix_FreeChunk", loaded.FreeChunk) &&
+              Resolve(library, "Mix_HaltChannel", loaded.HaltChannel) &&
+              Resolve(library, "Mix_PlayChannelTimed", loaded.PlayChannelTimed) &&
+              Resolve(library, "Mix_Volume", loaded.Volume);
+    if (!ok) {
+      Log::Debug(std::string("SDL_mixer could not be opened (") + SDL_GetError() +
+                 "): the game runs silently");
+      return nullptr;
+    }
+    return &loaded;
+  }();
+  return api;
+}
 
 // Group names of the .wav files in `dir`, sorted so channel numbers are stable.
 std::vector<std::string> GroupsIn(const std::filesystem::path& dir) {
@@ -43,24 +88,24 @@ class SilentBackend : public AudioBackend {
 
 class MixerBackend : public AudioBackend {
  public:
-  MixerBackend() = default;
+  explicit MixerBackend(const MixerApi& mix) : mix_(mix) {}
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;
   ~MixerBackend() override {
-    Mix_HaltChannel(-1);
-    for (auto& [group, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    for (auto& [group, sound] : sounds_) mix_.FreeChunk(sound.chunk);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Load(const std::filesystem::path& dir, const std::vector<std::string>& groups) {
-    Mix_AllocateChannels(static_cast<int>(groups.size()));
+    mix_.AllocateChannels(static_cast<int>(groups.size()));
     int channel = 0;
     for (const std::string& group : groups) {
       const std::string file = (dir / (group + ".wav")).string();
-      Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+      Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
       if (!chunk) {
-        Log::Error("Sound " + file + " could not be loaded: " + Mix_GetError());
+        Log::Error("Sound " + file + " could not be loaded: " + SDL_GetError());
         continue;
       }
       sounds_[group] = {chunk, channel++};
@@ -72,20 +117,21 @@ class MixerBackend : public AudioBackend {
   void Play(const std::string& group) override {
     auto it = sounds_.find(group);
     if (it == sounds_.end()) return;
-    Mix_Volume(it->second.channel, muted_ ? 0 : MIX_MAX_VOLUME);
-    Mix_PlayChannel(it->second.channel, it->second.chunk, 0);
+    mix_.Volume(it->second.channel, muted_ ? 0 : MIX_MAX_VOLUME);
+    mix_.PlayChannelTimed(it->second.channel, it->second.chunk, 0, -1);
   }
 
   void Stop(const std::string& group) override {
-    if (auto it = sounds_.find(group); it != sounds_.end()) Mix_HaltChannel(it->second.channel);
+    if (auto it = sounds_.find(group); it != sounds_.end()) mix_.HaltChannel(it->second.channel);
   }
 
   void SetMuted(bool muted) override {
     muted_ = muted;
-    Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
+    mix_.Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
   }
 
  private:
+  const MixerApi& mix_;
   struct Sound {
     Mix_Chunk* chunk = nullptr;  // owned; freed with the back end
     int channel = 0;
@@ -96,19 +142,28 @@ class MixerBackend : public AudioBackend {
 
 }  // namespace
 
+std::string MixerVersion() {
+  const MixerApi* mix = Mixer();
+  if (!mix) return "not available";
+  const SDL_version* v = mix->Linked_Version();
+  return std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch);
+}
+
 std::unique_ptr<AudioBackend> CreateMixerBackend(const std::filesystem::path& soundDir) {
   const std::vector<std::string> groups = GroupsIn(soundDir);
+  const MixerApi* mix = Mixer();
+  if (!mix) return std::make_unique<SilentBackend>(groups);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Debug(std::string("No audio device (") + SDL_GetError() + "): the game runs silently");
     return std::make_unique<SilentBackend>(groups);
   }
   // The synthesiser writes mono at this rate, so the mixer never has to resample.
-  if (Mix_OpenAudio(kSoundSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Debug(std::string("No audio device (") + Mix_GetError() + "): the game runs silently");
+  if (mix->OpenAudio(kSoundSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Debug(std::string("No audio device (") + SDL_GetError() + "): the game runs silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentBackend>(groups);
   }
-  auto mixer = std::make_unique<MixerBackend>();
+  auto mixer = std::make_unique<MixerBackend>(*mix);
   mixer->Load(soundDir, groups);
   return mixer;
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/audio/audio_backend.h"
 
@@ -13,6 +14,11 @@ namespace engine::sdl {
 // be opened (CI, no sound card) it returns a silent back end that still knows the group names
 // found in `soundDir`, and logs once that the game runs silently. Never null. Files that fail to
 // load are logged and left out. Closing the device happens when the back end is destroyed.
+// SDL_mixer itself is opened at the first call rather than linked, so its codec libraries do not
+// delay start-up; when it cannot be opened the back end is silent too.
 std::unique_ptr<AudioBackend> CreateMixerBackend(const std::filesystem::path& soundDir);
+
+// "2.6.2", or "not available".
+std::string MixerVersion();
 
 }  // namespace engine::sdl

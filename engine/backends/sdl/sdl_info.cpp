@@ -3,8 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
+
+#include "engine/backends/sdl/sdl_audio.h"
 
 namespace engine::sdl {
 namespace {
@@ -17,7 +18,7 @@ std::string LibraryVersions() {
   SDL_version sdl;
   SDL_GetVersion(&sdl);
   return "SDL " + Text(&sdl) + ", SDL_image " + Text(IMG_Linked_Version()) + ", SDL_ttf " +
-         Text(TTF_Linked_Version()) + ", SDL_mixer " + Text(Mix_Linked_Version());
+         Text(TTF_Linked_Version()) + ", SDL_mixer " + MixerVersion();
 }
 
 }  // namespace engine::sdl

@@ -201,6 +201,7 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
   DrawList shown;
   int unchangedFrames = 0;
   bool stepped = true;  // the first frame's step ran above
+  bool firstFrameShown = false;
   double last = Seconds();
   double nextFrame = last;
   SDL_Event event;
@@ -228,6 +229,10 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
         shown = std::move(list);
         unchangedFrames = 0;
         if (options.exitAfterFirstFrame) break;
+        if (!firstFrameShown) {
+          firstFrameShown = true;
+          if (options.afterFirstFrame) options.afterFirstFrame();
+        }
       } else {
         ++unchangedFrames;
       }

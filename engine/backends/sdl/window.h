@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/engine.h"
 #include "engine/data/sprite_catalog.h"
@@ -14,6 +15,7 @@ struct WindowOptions {
   bool backKeyIsEscape = true;       // Android profile: Escape is the back key
   bool exitAfterFirstFrame = false;  // for the first-frame benchmark: present once, then return
   bool redrawEveryFrame = false;     // for measuring: paint even frames that show nothing new
+  std::function<void()> afterFirstFrame;  // runs once the first frame is on screen (slow set-up)
 };
 
 // Runs the game in a resizable window until it is closed or engine.QuitRequested(). Each frame

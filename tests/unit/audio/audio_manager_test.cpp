@@ -119,3 +119,16 @@ TEST(PlaySoundWithoutAudio, AnEngineWithoutAnAudioManagerPlaysNothing) {
 }
 
 }  // namespace
+
+// The window opens the device after its first frame and swaps it in: the mute state carries over.
+TEST(AudioManagerBackendSwapTest, SwappedInBackEndTakesTheMuteState) {
+  AudioManager audio(std::make_unique<RecordingAudioBackend>());
+  audio.SetMuted(true);
+  auto device = std::make_unique<RecordingAudioBackend>();
+  RecordingAudioBackend* raw = device.get();
+  audio.SetBackend(std::move(device));
+  EXPECT_TRUE(raw->Muted());
+  audio.Play("button");
+  EXPECT_EQ(raw->PlayingCount("button"), 1);
+  EXPECT_THROW(audio.SetBackend(nullptr), std::invalid_argument);
+}
