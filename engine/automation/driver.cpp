@@ -1,6 +1,7 @@
 // The automation driver: commands, taps through hit testing, the state line.
 #include "engine/automation/driver.h"
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -72,7 +73,11 @@ std::string Driver::Execute(const std::string& line) {
   auto cmd = ParseScriptLine(line);
   if (!cmd) return {};
   if (cmd->name.empty()) return cmd->rest;
-  return RunCommand(*cmd);
+  try {
+    return RunCommand(*cmd);
+  } catch (const std::exception& e) {  // a command's own failure, never the driver's end
+    return cmd->name + " failed: " + e.what();
+  }
 }
 
 void Driver::Wait(double seconds) {
@@ -84,8 +89,11 @@ std::string Driver::RunCommand(const ScriptCommand& cmd) {
   const auto& a = cmd.args;
   if (cmd.name == "scene") {
     if (a.size() != 1) return "usage: scene N|NAME";
-    bool numeric = !a[0].empty() && a[0].find_first_not_of("0123456789") == std::string::npos;
-    bool ok = numeric ? engine_.LoadScene(std::stoi(a[0])) : engine_.LoadScene(a[0]);
+    int index = 0;
+    auto [end, error] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), index);
+    bool numeric = error == std::errc() && end == a[0].data() + a[0].size();
+    bool tooLarge = error == std::errc::result_out_of_range;
+    bool ok = !tooLarge && (numeric ? engine_.LoadScene(index) : engine_.LoadScene(a[0]));
     if (!ok) {
       std::string why =
           engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
@@ -263,13 +271,15 @@ nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& pa
       if (close == std::string::npos) break;
       std::string index = path.substr(i + 1, close - i - 1);
       i = close + 1;
-      if (!node->is_array() || index.empty() ||
-          index.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoul(index) >= node->size()) {
+      // from_chars, not stoul: an index too large for any number is absent, not an exception.
+      size_t position = 0;
+      auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), position);
+      if (!node->is_array() || index.empty() || error != std::errc() ||
+          end != index.data() + index.size() || position >= node->size()) {
         *found = false;
         return nullptr;
       }
-      node = &(*node)[std::stoul(index)];
+      node = &(*node)[position];
       continue;
     }
     size_t end = path.find_first_of(".[", i);

@@ -111,7 +111,9 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
                        "screenshot a.png\n",
                        "expect view\n",
                        "tap \"unclosed\n",
-                       "scene NoSuchScene\n"};
+                       "scene NoSuchScene\n",
+                       "scene 99999999999999999999\n",
+                       "scene -1\n"};
   for (const char* line : bad) {
     err.str("");
     EXPECT_EQ(Run(line), 1) << line;
@@ -137,6 +139,11 @@ TEST(JsonPathTest, SelectsNestedValuesAndReportsAbsence) {
   EXPECT_TRUE(found);
   EXPECT_EQ(SelectJsonPath(s, "progress.flags.LogicFlag001", &found), 1);
   SelectJsonPath(s, "inventory[4].item", &found);
+  EXPECT_FALSE(found);
+  // Found by fuzzing: an index too large for any number threw instead of reading as absent.
+  SelectJsonPath(s, "inventory[" + std::string(80, '0') + "1" + std::string(30, '0') + "]", &found);
+  EXPECT_FALSE(found);
+  SelectJsonPath(s, "inventory[-1]", &found);
   EXPECT_FALSE(found);
   EXPECT_EQ(CheckExpectation(s, "progress.flags.LogicFlag001", ">=", 1), "");
   EXPECT_NE(CheckExpectation(s, "progress.flags.LogicFlag002", "==", 1), "");
