@@ -3,7 +3,6 @@
 
 #include "engine/data/registry.h"
 #include "engine/ui/text_animation.h"
-#include "game/menus/boot_loader.h"
 #include "game/menus/clear_dialog.h"
 #include "game/menus/help_review_buttons.h"
 #include "game/menus/home_button.h"
@@ -22,7 +21,6 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Add<ClearDialog>();
   registry.Add<StageSelectManager>();
   registry.Add<StageSelectButton>();
-  registry.Add<BootLoader>();
   // Options, sound, help and review; leaving the game.
   registry.Add<OptionsOpenButton>();
   registry.Add<OptionsCloseButton>();

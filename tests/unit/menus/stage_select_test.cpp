@@ -45,8 +45,7 @@ class StageSelectTest : public ::testing::Test {
  protected:
   StageSelectTest() {
     Write("scenes/build.json", R"(["Boot", "Select", "Stage"])");
-    Write("scenes/Boot.json",
-          R"({"objects": [{"name": "Boot", "components": [{"type": "BootLoader"}]}]})");
+    Write("scenes/Boot.json", R"({"objects": []})");  // index 0 belongs to the loading scene
     Write("scenes/Select.json", Scene(false));
     Write("scenes/Stage.json", StageFixture::StageScene());
     fx.Restart();
@@ -65,12 +64,6 @@ class StageSelectTest : public ::testing::Test {
   }
   StageFixture fx;
 };
-
-TEST_F(StageSelectTest, TheBootSceneOpensStageSelectOnItsFirstFrame) {
-  ASSERT_TRUE(fx.engine->LoadScene("Boot"));
-  fx.Frames(1);
-  EXPECT_EQ(fx.engine->ActiveSceneName(), "Select");
-}
 
 TEST_F(StageSelectTest, AMarkShowsOnlyWhereTheLabelReadsTheClearedTitleExactly) {
   fx.engine->System<engine::KeyValueStore>()->SaveBool("Stage A", true, "Collection");
