@@ -434,7 +434,7 @@ def pendulum_piece(s, x, y, k, ow, angle=0):
     _at(s, x, y, k, angle)
     rod = s.linear([(0, BRASS_D), (0.5, BRASS_L), (1, BRASS_D)], x1="0%", y1="0%", x2="100%", y2="0%")
     s.rect(-10, -6, 20, 18, rx=4, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.7)
-    s.rect(-7, 10, 14, 380, rx=3, fill=rod, stroke=INK, stroke_width=ow * 0.5)
+    s.rect(-9, 10, 18, 380, rx=4, fill=rod, stroke=INK, stroke_width=ow * 0.5)
     s.circle(0, 390, 50, fill=s.radial([(0, "#fff3c4"), (0.35, BRASS_L), (0.75, BRASS), (1, BRASS_D)],
                                        cx="38%", cy="35%"), stroke=INK, stroke_width=ow)
     s.circle(0, 390, 32, stroke=BRASS_D, stroke_width=ow * 0.6)
