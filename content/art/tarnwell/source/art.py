@@ -476,15 +476,26 @@ def night_window(s, x, y, w, h, arch=True, stars=True, frame=WOOD, bars=True):
     s.rect(x - sw * 1.5, y + h, w + sw * 3, sw * 2.2, fill=frame, stroke=INK, stroke_width=2)
 
 
-def light_layer(name, pools, dim=0.0, tint=NIGHT, vignette=0.35):
-    """Top layer of a view: pools of warm light, an optional dimming and a vignette."""
+MOON = "#a9c0e6"
+
+
+def light_layer(name, pools, dim=0.0, tint=NIGHT, vignette=0.35, shafts=()):
+    """Top layer of a view: a dimming, pools of light, shafts of light falling from a window
+    (polygons, brightest at their first two points) and a vignette."""
     s = picture(name)
     if dim > 0:
         s.rect(0, 0, VIEW_W, VIEW_H, fill=tint, opacity=dim)
+    for pts, colour, a in shafts:
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        f = s.linear([(0, colour, a), (1, colour, 0)], x1=fmt((pts[0][0] + pts[1][0]) / 2.0),
+                     y1=fmt((pts[0][1] + pts[1][1]) / 2.0), x2=fmt(sum(xs[2:]) / (len(xs) - 2)),
+                     y2=fmt(sum(ys[2:]) / (len(ys) - 2)), user=True)
+        s.poly(pts, fill=f)
     for (cx, cy, r, colour, a) in pools:
         s.glow(cx, cy, r, colour, a)
     if vignette > 0:
-        f = s.radial([(0, "#000000", 0), (0.62, "#000000", 0), (1, "#0b0705", vignette)],
+        f = s.radial([(0, "#000000", 0), (0.58, "#000000", 0), (1, "#0b0705", vignette)],
                      cx=360, cy=380, r=560, user=True)
         s.rect(0, 0, VIEW_W, VIEW_H, fill=f)
     return s

@@ -7,7 +7,7 @@ exactly what the room shows, closer, down to the neighbours at its edges.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, hall_wall, ceiling, quoins, contact_shadow,
+from art import (MOON, picture, sprite, hotspot, outline, hall_wall, ceiling, quoins, contact_shadow,
                  grain, light_layer, group, rng, INK, WOOD, WOOD_D, WOOD_L, WALNUT, WALNUT_D,
                  BRASS, BRASS_D, BRASS_L, IRON, IRON_L, CREAM, PAPER, RED, RED_D, BLUE, BLUE_D,
                  GREEN, GREEN_D, LAMP, NIGHT, STONE, shade, fmt, digits, VIEW_W, VIEW_H)
@@ -407,10 +407,14 @@ def front_door(s, x, y, k, part):
         s.circle(180, 470, 46, fill=BRASS, stroke=INK, stroke_width=ow)
         for i in range(4):
             s.rect(146 + i * 18, 462, 14, 16, fill=CREAM, stroke=INK, stroke_width=ow * 0.4)
-        # The front door itself, swung in against the wall on the right.
-        s.path("M360,-2 L470,-40 L470,900 L360,862 Z", fill=WOOD, stroke=INK, stroke_width=ow,
-               stroke_linejoin="round")
-        s.path("M378,30 L452,6 L452,870 L378,846 Z", fill=WOOD_D, opacity=0.5)
+        # The front door itself, swung in against the wall on the right, over the mouse hole.
+        s.path("M360,-2 L560,-70 L560,930 L360,862 Z", fill=s.linear([(0, WOOD_D), (1, WOOD)], x1="0%", y1="0%",
+                                                                      x2="100%", y2="0%"),
+               stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        s.path("M384,40 L536,-10 L536,880 L384,836 Z", fill=WALNUT_D, opacity=0.35)
+        for yy in (250, 690):
+            s.path("M360,%s L540,%s L540,%s L360,%s Z" % (yy, yy - 60, yy - 40, yy + 20), fill=IRON, stroke=INK,
+                   stroke_width=ow * 0.6)
     s.close()
 
 
@@ -485,10 +489,11 @@ def view_01():
     o = picture("rooms/01_vines")
     pieces.vines(o, 720, -34, 0.85, side="left")
     # The hall's light: the moon through the library window, on the left, until the lamp burns.
-    light_layer("rooms/01_light_dim", [(40, 200, 420, "#9fb4d6", 0.16), (345, 120, 140, "#9fb4d6", 0.1)],
-                dim=0.36)
-    light_layer("rooms/01_light_warm", [(600, 320, 380, LAMP, 0.3), (360, 300, 320, LAMP, 0.1)],
-                dim=0.06)
+    light_layer("rooms/01_light_dim", [(0, 300, 520, MOON, 0.22), (345, 250, 120, MOON, 0.12)],
+                dim=0.4, vignette=0.5,
+                shafts=[([(0, 120), (0, 520), (520, 800), (720, 800), (720, 760)], MOON, 0.12)])
+    light_layer("rooms/01_light_warm", [(600, 330, 420, LAMP, 0.32), (600, 650, 300, LAMP, 0.14),
+                                        (300, 320, 340, LAMP, 0.08)], dim=0.12, tint="#2a1c2c", vignette=0.5)
 
     common = ["rooms/01_base"]
     states = [
@@ -586,7 +591,7 @@ def view_01_01():
     for i, a in enumerate((0, -11, -6, 6, 11)):
         o = picture("rooms/01_01_pendulum_%d" % i)
         pendulum(o, *at(CLOCK_AT), a)
-    light_layer("rooms/01_01_light", [(0, 300, 520, "#9fb4d6", 0.14)], dim=0.2)
+    light_layer("rooms/01_01_light", [(0, 300, 560, MOON, 0.2)], dim=0.3, vignette=0.45)
     base = ["rooms/01_01_base"]
     sprite("01_01_before", base + ["rooms/01_01_window_closed", "rooms/01_01_light"])
     sprite("01_01_after", base + ["rooms/01_01_window_open", "rooms/01_01_pendulum_0",
@@ -610,7 +615,7 @@ def view_01_02():
     umbrella_stand(s, *at(STAND_AT), "stand")
     o = picture("rooms/01_02_bone")
     umbrella_stand(o, *at(STAND_AT), "bone")
-    light_layer("rooms/01_02_light", [(0, 200, 520, "#9fb4d6", 0.16)], dim=0.18)
+    light_layer("rooms/01_02_light", [(0, 200, 560, MOON, 0.2)], dim=0.28, vignette=0.45)
     sprite("01_02_before", ["rooms/01_02_base", "rooms/01_02_bone", "rooms/01_02_light"])
     sprite("01_02_after", ["rooms/01_02_base", "rooms/01_02_light"])
     hotspot("01_02", "getParam.GetButton (the bone)", 330, 130, 240, 180)
@@ -625,7 +630,6 @@ def view_01_03():
     at, pt = mapping(*LAMP_MAP)
     s = picture("rooms/01_03_base")
     hall_01(s, at, pt, f)
-    # The old bulb burst as the player came in: its glass lies on the floor under the shade.
     for mode in ("off", "code"):
         o = picture("rooms/01_03_lamp_" + mode)
         if mode == "code":
@@ -639,7 +643,7 @@ def view_01_03():
            stroke_linecap="round")
     d = picture("rooms/01_03_dark")
     d.rect(0, 0, VIEW_W, VIEW_H, fill=NIGHT, opacity=0.55)
-    light_layer("rooms/01_03_light", [], dim=0.0, vignette=0.3)
+    light_layer("rooms/01_03_light", [], dim=0.0, vignette=0.45)
     sprite("01_03_before", ["rooms/01_03_base", "rooms/01_03_lamp_off", "rooms/01_03_light"])
     sprite("01_03_after", ["rooms/01_03_base", "rooms/01_03_lamp_code", "rooms/01_03_light"])
     sprite("01_03_use_1", ["rooms/01_03_base", "rooms/01_03_lamp_off", "rooms/01_03_flicker",
@@ -663,7 +667,7 @@ def view_01_04():
         # At this scale the balloon above the box would leave the picture: it gets a place and
         # size of its own, up to the right, its tail on the mouse's head.
         mouse_hole(o, *(BALLOON_01_04 if part == "balloon" else at(HOLE_AT)), part)
-    light_layer("rooms/01_04_light", [(0, 300, 500, "#9fb4d6", 0.14)], dim=0.16)
+    light_layer("rooms/01_04_light", [(0, 300, 560, MOON, 0.18)], dim=0.28, vignette=0.45)
     base = ["rooms/01_04_base"]
     sprite("01_04_before", base + ["rooms/01_04_sad", "rooms/01_04_light"])
     sprite("01_04_used", base + ["rooms/01_04_happy", "rooms/01_04_knob", "rooms/01_04_light"])
@@ -693,7 +697,8 @@ def view_01_05():
     kx, ky = padlock_centre(door)
     o = picture("rooms/01_05_key")
     pieces.key_in_lock(o, kx, ky + 34 * door[2], 1.4)
-    light_layer("rooms/01_05_light", [(0, 300, 500, "#9fb4d6", 0.12)], dim=0.14)
+    light_layer("rooms/01_05_light", [(0, 300, 560, MOON, 0.18), (360, 120, 220, MOON, 0.1)], dim=0.28,
+                vignette=0.45)
     base = ["rooms/01_05_base"]
     sprite("01_05_before", base + ["rooms/01_05_closed", "rooms/01_05_light"])
     sprite("01_05_chain", ["rooms/01_05_chain"])

@@ -6,7 +6,7 @@ room view, enlarged), so it shows exactly what the room shows, closer.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, hall_wall, wall, floor, ceiling, beam, grain,
+from art import (MOON, picture, sprite, hotspot, outline, hall_wall, wall, floor, ceiling, beam, grain,
                  contact_shadow, light_layer, night_window, group, INK, WOOD, WOOD_D, WOOD_L, WALNUT,
                  WALNUT_D, BRASS, BRASS_D, BRASS_L, IRON, IRON_L, CREAM, PAPER, RED, GREEN, GREEN_D,
                  LAMP, NIGHT, STONE, shade, fmt, VIEW_W, VIEW_H)
@@ -410,10 +410,11 @@ def view_02():
     pieces.vines(o, 540, 246, 0.7, side="left")
     # The loft's round window lets the moon in; once the lamp burns, its warmth comes from the
     # corner on the left, where the hall's lamp stands.
-    light_layer("rooms/02_light_dim", [(425, 110, 200, "#9fb4d6", 0.18), (360, 400, 380, "#9fb4d6", 0.06)],
-                dim=0.34)
-    light_layer("rooms/02_light_warm", [(0, 380, 420, LAMP, 0.26), (570, 160, 200, LAMP, 0.12)],
-                dim=0.08)
+    light_layer("rooms/02_light_dim", [(425, 105, 220, MOON, 0.24), (720, 420, 420, MOON, 0.14)],
+                dim=0.4, vignette=0.5,
+                shafts=[([(720, 200), (720, 600), (240, 800), (0, 800), (0, 760)], MOON, 0.1)])
+    light_layer("rooms/02_light_warm", [(0, 380, 460, LAMP, 0.3), (0, 700, 300, LAMP, 0.12),
+                                        (570, 160, 200, LAMP, 0.12)], dim=0.14, tint="#2a1c2c", vignette=0.5)
     base = ["rooms/02_base"]
     sprite("02_before", base + ["rooms/02_light_dim"])
     sprite("02_after1", base + ["rooms/02_ladder", "rooms/02_light_dim"])
@@ -444,7 +445,7 @@ def view_02_01():
     cupboard(o, *place, "open")
     o = picture("rooms/02_01_ladder")
     cupboard(o, *place, "ladder")
-    light_layer("rooms/02_01_light", [(720, 200, 420, "#9fb4d6", 0.12)], dim=0.14)
+    light_layer("rooms/02_01_light", [(720, 300, 520, MOON, 0.18)], dim=0.28, vignette=0.45)
     base = ["rooms/02_01_base"]
     sprite("02_01_locked", base + ["rooms/02_01_closed", "rooms/02_01_light"])
     sprite("02_01_open_item", base + ["rooms/02_01_open", "rooms/02_01_ladder", "rooms/02_01_light"])
@@ -476,7 +477,8 @@ def view_02_02():
     ladder_marks(s, cx, beam_bottom, floor_y, LADDER_W * f, f)
     o = picture("rooms/02_02_ladder")
     ladder(o, cx, pt(0, 640)[1], pt(0, BEAM_TOP - 4)[1], LADDER_W * f, 3.2)
-    light_layer("rooms/02_02_light", [(pt(425, 110)[0], 0, 300, "#9fb4d6", 0.16)], dim=0.22)
+    light_layer("rooms/02_02_light", [(pt(425, 110)[0], 0, 320, MOON, 0.2), (720, 500, 400, MOON, 0.14)],
+                dim=0.32, vignette=0.45)
     sprite("02_02_before", ["rooms/02_02_base", "rooms/02_02_light"])
     sprite("02_02_after", ["rooms/02_02_base", "rooms/02_02_ladder", "rooms/02_02_light"])
     sprite("02_02_use_1", ["rooms/02_02_base", "rooms/02_02_ladder", "rooms/02_02_light"])
@@ -498,7 +500,7 @@ def view_02_03():
     little_door(o, dk, "ajar", dx, dy)
     o = picture("rooms/02_03_open")
     little_door(o, dk, "open", dx, dy)
-    light_layer("rooms/02_03_light", [(360, 300, 320, "#9fb4d6", 0.1)], dim=0.2)
+    light_layer("rooms/02_03_light", [(720, 300, 520, MOON, 0.18)], dim=0.3, vignette=0.45)
     sprite("02_03_default", ["rooms/02_03_base", "rooms/02_03_light"])
     sprite("02_03_anime_1", ["rooms/02_03_base", "rooms/02_03_ajar", "rooms/02_03_light"])
     sprite("02_03_anime_2", ["rooms/02_03_base", "rooms/02_03_open", "rooms/02_03_light"])
@@ -592,8 +594,10 @@ def view_02_04():
     for i in range(3):
         pieces.seed(o, 440 + i * 28, 430 - (i % 2) * 16, 14, 2.5)
     # The skylight is the loft's one light: the moon falls on the trellis and the pot.
-    light_layer("rooms/02_04_light", [(445, 300, 320, "#b8cbe8", 0.22)], dim=0.22)
-    light_layer("rooms/02_04_light_warm", [(470, 200, 340, LAMP, 0.2)], dim=0.06)
+    light_layer("rooms/02_04_light", [(445, 100, 260, MOON, 0.26), (470, 460, 260, MOON, 0.16)], dim=0.3,
+                vignette=0.5, shafts=[([(340, 170), (550, 170), (620, 640), (330, 640)], MOON, 0.16)])
+    light_layer("rooms/02_04_light_warm", [(470, 200, 340, LAMP, 0.22), (445, 100, 200, MOON, 0.12)], dim=0.1,
+                vignette=0.45)
     base = ["rooms/02_04_base"]
     sprite("02_04_pot", base + ["rooms/02_04_label", "rooms/02_04_light"])
     sprite("02_04_sprout", base + ["rooms/02_04_sprout", "rooms/02_04_light"])
@@ -620,7 +624,7 @@ def view_02_04_01():
     sprout(o, 360, 560, 2.4, 3.2)
     o = picture("rooms/02_04_01_bloom")
     lily(o, 360, 560, 1.05, 3.2)
-    light_layer("rooms/02_04_01_light", [(360, 200, 340, "#b8cbe8", 0.22)], dim=0.14)
+    light_layer("rooms/02_04_01_light", [(360, 150, 380, MOON, 0.24)], dim=0.24, vignette=0.45)
     base = ["rooms/02_04_01_base"]
     sprite("02_04_01_before", base + ["rooms/02_04_01_label", "rooms/02_04_01_light"])
     sprite("02_04_01_after1", base + ["rooms/02_04_01_sprout", "rooms/02_04_01_light"])

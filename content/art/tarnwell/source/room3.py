@@ -6,7 +6,7 @@ the room view, enlarged), so it shows exactly what the room shows, closer.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, hall_wall, ceiling, grain, contact_shadow,
+from art import (MOON, picture, sprite, hotspot, outline, hall_wall, ceiling, grain, contact_shadow,
                  light_layer, night_window, group, INK, WOOD, WOOD_D, WOOD_L, WALNUT, WALNUT_D,
                  BRASS, BRASS_D, BRASS_L, IRON, CREAM, PAPER, RED, RED_D, BLUE, GREEN, GREEN_D,
                  YELLOW, PURPLE, LAMP, NIGHT, shade, fmt, VIEW_W, VIEW_H)
@@ -452,8 +452,9 @@ def view_03():
         o = picture("rooms/03_globe_" + part)
         globe(o, *GLOBE_03, ow=2.2, part=part)
     # The library window is the hall's moonlight; it falls from the right on this wall.
-    light_layer("rooms/03_light", [(520, 200, 300, "#b8cbe8", 0.2), (500, 480, 260, "#b8cbe8", 0.08)],
-                dim=0.3)
+    light_layer("rooms/03_light", [(515, 190, 260, MOON, 0.26), (470, 700, 260, MOON, 0.12)],
+                dim=0.38, vignette=0.5,
+                shafts=[([(430, 180), (610, 180), (660, 780), (260, 780)], MOON, 0.14)])
     sprite("03_room", ["rooms/03_base", "rooms/03_light"])
     sprite("03_box_closed", ["rooms/03_box_closed"])
     sprite("03_box_open", ["rooms/03_box_open"])
@@ -501,7 +502,7 @@ def view_03_01():
     globe(o, gx, gy, r, 3.2, "open")
     o = picture("rooms/03_01_crank")
     pieces.crank(o, 330, 296, 1.2, 3.2 / 1.2)
-    light_layer("rooms/03_01_light", [(480, 100, 420, "#b8cbe8", 0.22)], dim=0.22)
+    light_layer("rooms/03_01_light", [(300, 0, 520, MOON, 0.26)], dim=0.3, vignette=0.45)
     base = ["rooms/03_01_base"]
     sprite("03_01_closed", base + ["rooms/03_01_closed", "rooms/03_01_light"])
     sprite("03_01_opening", base + ["rooms/03_01_half", "rooms/03_01_light"])
@@ -531,7 +532,7 @@ def view_03_02():
     little_box(o, bx, by, 1.5, "closed")
     o = picture("rooms/03_02_box_open")
     little_box(o, bx, by, 1.5, "open")
-    light_layer("rooms/03_02_light", [(720, 200, 460, "#b8cbe8", 0.16)], dim=0.16)
+    light_layer("rooms/03_02_light", [(720, 200, 520, MOON, 0.2)], dim=0.28, vignette=0.45)
     base = ["rooms/03_02_base"]
     sprite("03_02_close", base + ["rooms/03_02_envelope", "rooms/03_02_loose_in", "rooms/03_02_light"])
     sprite("03_02_on", base + ["rooms/03_02_envelope", "rooms/03_02_loose_out", "rooms/03_02_light"])
@@ -578,7 +579,7 @@ def view_03_02_01():
     o.rect(110, 312, 500, 60, fill="#1b120d")
     o = picture("rooms/03_02_01_scissors")
     pieces.scissors(o, 360, 330, 1.3, 3.2 / 1.3, rotate=-10)
-    light_layer("rooms/03_02_01_light", [(700, 200, 520, "#b8cbe8", 0.12)], dim=0.1)
+    light_layer("rooms/03_02_01_light", [(720, 200, 560, MOON, 0.16)], dim=0.2, vignette=0.4)
     base = ["rooms/03_02_01_base"]
     sprite("03_02_01_locked", base + ["rooms/03_02_01_closed", "rooms/03_02_01_light"])
     sprite("03_02_01_open_item", base + ["rooms/03_02_01_open", "rooms/03_02_01_scissors",
@@ -618,7 +619,7 @@ def view_03_03():
            stroke_width=3)
     o = picture("rooms/03_03_pendulum")
     pieces.pendulum_piece(o, 560, 300, 0.8, 3.2 / 0.8, angle=70)
-    light_layer("rooms/03_03_light", [(720, 0, 520, "#b8cbe8", 0.14)], dim=0.12)
+    light_layer("rooms/03_03_light", [(720, 0, 560, MOON, 0.2)], dim=0.22, vignette=0.4)
     base = ["rooms/03_03_base"]
     sprite("03_03_locked", base + ["rooms/03_03_closed", "rooms/03_03_light"])
     sprite("03_03_open_item", base + ["rooms/03_03_open", "rooms/03_03_pendulum", "rooms/03_03_light"])
