@@ -311,18 +311,23 @@ def folded_ladder(s, cx, top, k, ow):
 def watering_can(s, x, y, k, ow, tilt=0):
     """A green watering can, local 200 x 150 with its body at the origin."""
     group(s, x, y, k, rotate=tilt)
-    body = s.linear([(0, "#6fb07a"), (0.5, "#4f9a5e"), (1, "#2f6e3d")], x1="0%", y1="0%", x2="100%",
-                    y2="0%")
+    body = s.linear([(0, "#2f6e3d"), (0.3, "#7cc088"), (0.55, "#4f9a5e"), (1, "#2a5e35")], x1="0%", y1="0%",
+                    x2="100%", y2="0%")
     s.path("M-60,-10 C-40,-40 -10,-46 10,-40", stroke=INK, stroke_width=ow + 12, stroke_linecap="round")
     s.path("M-60,-10 C-40,-40 -10,-46 10,-40", stroke="#2f6e3d", stroke_width=12, stroke_linecap="round")
     s.path("M30,10 L110,-50 L118,-40 L44,30 Z", fill="#3f8a4f", stroke=INK, stroke_width=ow,
            stroke_linejoin="round")
-    s.ellipse(114, -46, 12, 18, fill="#2f6e3d", stroke=INK, stroke_width=ow, transform="rotate(-35 114 -46)")
+    s.ellipse(114, -46, 12, 18, fill=s.radial([(0, BRASS_L), (1, BRASS_D)]), stroke=INK, stroke_width=ow,
+              transform="rotate(-35 114 -46)")
+    for dx, dy in ((-3, -8), (3, -2), (-2, 4), (4, 8)):
+        s.circle(114 + dx, -46 + dy, 1.6, fill=INK)
     s.path("M-80,-20 L40,-20 L50,70 L-90,70 Z", fill=body, stroke=INK, stroke_width=ow,
            stroke_linejoin="round")
-    s.ellipse(-20, -20, 60, 12, fill="#2f6e3d", stroke=INK, stroke_width=ow)
-    s.path("M-70,10 L30,10", stroke="#ffffff", stroke_width=ow * 1.2, opacity=0.35)
-    s.close()
+    for yy in (0, 40):
+        s.path("M%s,%s L%s,%s" % (-84 + yy * 0.1, yy + 6, 44 + yy * 0.1, yy + 6), stroke="#2a5e35",
+               stroke_width=ow * 1.4, opacity=0.7)
+    s.ellipse(-20, -20, 60, 12, fill="#1f4a28", stroke=INK, stroke_width=ow)
+    s.path("M-56,-6 L-62,60", stroke="#ffffff", stroke_width=ow * 1.6, opacity=0.3, stroke_linecap="round")
 
 
 def seed(s, cx, cy, r, ow):
@@ -481,14 +486,18 @@ def photo(s, cx, cy, k, ow, rotate=None):
 def front_key(s, cx, cy, k, ow, rotate=None):
     """The big front-door key with a heart-shaped bow and a ring."""
     _at(s, cx, cy, k, rotate)
+    iron = s.linear([(0, "#8a909a"), (0.45, IRON_L), (1, IRON)])
     s.circle(-70, 0, 16, stroke=INK, stroke_width=ow + 7)
-    s.circle(-70, 0, 16, stroke=BRASS_L, stroke_width=7)
+    s.circle(-70, 0, 16, stroke=s.linear([(0, "#fff0b8"), (1, BRASS_D)]), stroke_width=7)
     s.path("M-54,0 C-54,-30 -18,-34 -18,-10 C-18,-34 18,-30 18,0 C18,24 -18,36 -18,36 "
-           "C-18,36 -54,24 -54,0 Z", fill=IRON, stroke=INK, stroke_width=ow, transform="rotate(-90 -18 0)")
-    s.rect(6, -9, 90, 18, rx=4, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.rect(60, 9, 14, 26, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.rect(80, 9, 14, 18, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.close()
+           "C-18,36 -54,24 -54,0 Z", fill=iron, stroke=INK, stroke_width=ow, transform="rotate(-90 -18 0)")
+    s.circle(-20, 0, 8, fill=INK, opacity=0.75)
+    s.rect(6, -9, 90, 18, rx=4, fill=iron, stroke=INK, stroke_width=ow)
+    s.rect(60, 9, 14, 26, fill=iron, stroke=INK, stroke_width=ow)
+    s.rect(80, 9, 14, 18, fill=iron, stroke=INK, stroke_width=ow)
+    s.path("M12,-4 L90,-4", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5, stroke_linecap="round")
+    s.path("M-40,-22 C-34,-30 -24,-32 -16,-28", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5,
+           stroke_linecap="round")
 
 
 def spring(s, cx, cy, k, ow, rotate=None):
@@ -532,13 +541,15 @@ def paper_flower(s, cx, cy, k, ow):
 
 def top_hat(s, cx, cy, k, ow, rotate=None):
     _at(s, cx, cy, k, rotate)
-    s.ellipse(0, 48, 86, 18, fill="#26262e", stroke=INK, stroke_width=ow)
+    s.ellipse(0, 48, 86, 18, fill=s.linear([(0, "#3a3a46"), (1, "#16161c")]), stroke=INK, stroke_width=ow)
     s.path("M-50,46 L-46,-52 C-46,-64 46,-64 46,-52 L50,46 Z", fill=s.linear(
-        [(0, "#1d1d25"), (0.35, "#44444f"), (1, "#1d1d25")], x1="0%", y1="0%", x2="100%", y2="0%"),
-        stroke=INK, stroke_width=ow)
+        [(0, "#1d1d25"), (0.3, "#4a4a58"), (0.45, "#2c2c36"), (1, "#14141a")], x1="0%", y1="0%", x2="100%",
+        y2="0%"), stroke=INK, stroke_width=ow)
+    s.path("M-30,-44 L-33,14", stroke="#ffffff", stroke_width=ow * 1.2, opacity=0.18, stroke_linecap="round")
     s.ellipse(0, -54, 46, 11, fill="#33333d", stroke=INK, stroke_width=ow)
-    s.path("M-49,22 L49,22 L50,40 L-50,40 Z", fill=RED, stroke=INK, stroke_width=ow * 0.8)
-    s.close()
+    s.path("M-49,22 L49,22 L50,40 L-50,40 Z", fill=s.linear([(0, "#e0705a"), (1, RED_D)]), stroke=INK,
+           stroke_width=ow * 0.8)
+    s.path("M-47,26 L47,26", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.3)
 
 
 def toy_fish(s, cx, cy, k, ow, rotate=None):
@@ -566,15 +577,16 @@ def cracker(s, cx, cy, k, ow):
 
 def matchbox(s, cx, cy, k, ow):
     _at(s, cx, cy, k)
-    s.path("M-70,-30 L50,-30 L70,-10 L70,40 L-50,40 L-70,20 Z", fill="#8e3a2b", stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.rect(-70, -30, 120, 50, fill="#f1e4c6", stroke=INK, stroke_width=ow)
+    s.path("M-70,-30 L50,-30 L70,-10 L70,40 L-50,40 L-70,20 Z", fill=s.linear([(0, "#a84a38"), (1, "#6e2a1f")]),
+           stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.path("M50,-28 L68,-10 L68,38", stroke="#3a1a12", stroke_width=ow * 2.2, opacity=0.6)
+    s.rect(-70, -30, 120, 50, fill=s.linear([(0, "#fbf2dc"), (1, "#e6d5b0")]), stroke=INK, stroke_width=ow)
     s.rect(-70, -30, 120, 10, fill="#8e3a2b")
-    s.poly(star_points(-10, 0, 14, 6), fill=RED, stroke=INK, stroke_width=ow * 0.6)
+    s.poly(star_points(-10, 0, 14, 6), fill=s.linear([(0, "#f0b040"), (1, RED)]), stroke=INK,
+           stroke_width=ow * 0.6)
     for i in range(3):
         s.rect(20 + i * 9, -44, 5, 20, fill="#f3e2c0", stroke=INK, stroke_width=ow * 0.5)
         s.circle(22.5 + i * 9, -46, 4.5, fill=RED, stroke=INK, stroke_width=ow * 0.5)
-    s.close()
 
 
 def lit_match(s, cx, cy, k, ow, rotate=-30):
@@ -605,12 +617,15 @@ def candle_stub(s, cx, cy, k, ow):
 
 def small_key(s, cx, cy, k, ow, rotate=-20):
     _at(s, cx, cy, k, rotate)
-    s.circle(-48, 0, 26, fill=BRASS, stroke=INK, stroke_width=ow)
+    brass = s.linear([(0, "#fff0b8"), (0.4, BRASS_L), (1, BRASS_D)])
+    s.circle(-48, 0, 26, fill=brass, stroke=INK, stroke_width=ow)
     s.circle(-48, 0, 10, fill="none", stroke=INK, stroke_width=ow)
-    s.rect(-24, -7, 96, 14, rx=4, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.rect(48, 7, 12, 20, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.rect(64, 7, 8, 14, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.close()
+    s.rect(-24, -7, 96, 14, rx=4, fill=brass, stroke=INK, stroke_width=ow)
+    s.rect(48, 7, 12, 20, fill=brass, stroke=INK, stroke_width=ow)
+    s.rect(64, 7, 8, 14, fill=brass, stroke=INK, stroke_width=ow)
+    s.path("M-64,-12 C-60,-20 -52,-24 -44,-22", stroke="#ffffff", stroke_width=ow * 0.9, opacity=0.6,
+           stroke_linecap="round")
+    s.path("M-18,-2 L66,-2", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.5)
 
 
 def paper_packet(s, cx, cy, k, ow):

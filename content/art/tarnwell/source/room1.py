@@ -50,16 +50,16 @@ def clock(s, x, y, k, part):
         grain(s, 44, 260, 26, 530, WALNUT_D, n=2, opacity=0.45, width=2)
         grain(s, 230, 260, 26, 530, WALNUT_D, n=2, opacity=0.45, width=2, seed=1)
         # Glass door of the trunk: the weights hang inside, the pendulum's place is empty.
-        s.rect(72, 286, 156, 480, rx=8, fill=s.linear([(0, "#2c1d14"), (1, "#140d09")]),
+        s.rect(58, 286, 184, 480, rx=8, fill=s.linear([(0, "#2c1d14"), (1, "#140d09")]),
                stroke=BRASS_D, stroke_width=ow * 1.4)
-        for wx, wy in ((100, 470), (200, 430)):
+        for wx, wy in ((84, 470), (216, 430)):
             s.line(wx, 296, wx, wy, stroke=BRASS_D, width=3, stroke_dasharray="5,3")
             s.rect(wx - 11, wy, 22, 78, rx=4, fill=s.linear([(0, BRASS_D), (0.4, BRASS_L), (1, BRASS_D)],
                                                             x1="0%", y1="0%", x2="100%", y2="0%"),
                    stroke=INK, stroke_width=ow * 0.6)
-        s.path("M84,300 L112,300 L84,420 Z", fill="#ffffff", opacity=0.08)
-        s.path("M84,520 L100,520 L84,600 Z", fill="#ffffff", opacity=0.06)
-        s.circle(216, 530, 5, fill=BRASS, stroke=INK, stroke_width=ow * 0.5)
+        s.path("M68,300 L96,300 L68,420 Z", fill="#ffffff", opacity=0.08)
+        s.path("M68,520 L84,520 L68,600 Z", fill="#ffffff", opacity=0.06)
+        s.circle(232, 530, 4, fill=BRASS, stroke=INK, stroke_width=ow * 0.5)
         # Hood: an arched pediment with three brass finials, pillars either side of the face.
         s.path("M20,262 L20,70 C20,20 280,20 280,70 L280,262 Z", fill=body, stroke=INK,
                stroke_width=ow)
@@ -588,7 +588,8 @@ def view_01_01():
     for name, part in [("closed", "window_closed"), ("open", "window_open")]:
         o = picture("rooms/01_01_window_" + name)
         clock(o, *at(CLOCK_AT), part)
-    for i, a in enumerate((0, -11, -6, 6, 11)):
+    # Small swings keep the bob inside the trunk's glass.
+    for i, a in enumerate((0, -6, -3, 3, 6)):
         o = picture("rooms/01_01_pendulum_%d" % i)
         pendulum(o, *at(CLOCK_AT), a)
     light_layer("rooms/01_01_light", [(0, 300, 560, MOON, 0.2)], dim=0.3, vignette=0.45)
@@ -713,16 +714,39 @@ def view_01_05():
 
 def view_01_06():
     s = picture("rooms/01_06_base")
-    # The porch: glass walls on the dusk, the last door with Bram's lock of faces.
-    s.rect(0, 0, VIEW_W, VIEW_H, fill=s.linear([(0, NIGHT), (1, "#5b7fa6")]))
-    for xx in range(0, 721, 120):
-        s.rect(xx - 6, 0, 12, 800, fill=WOOD_D)
-        s.rect(xx - 6, 0, 3, 800, fill=WOOD_L, opacity=0.4)
-    for i, (px, py) in enumerate(((60, 80), (200, 40), (520, 60), (660, 120), (300, 30))):
+    # The porch: glazed walls on the dusk over the tarn, boards underfoot, and the last door,
+    # which carries Bram's lock of faces.
+    s.rect(0, 0, VIEW_W, 640, fill=s.linear([(0, NIGHT), (0.7, "#4f6d96"), (1, "#8a7ea0")]))
+    for i, (px, py) in enumerate(((60, 80), (200, 40), (520, 60), (660, 120), (300, 30), (610, 200), (90, 240))):
         s.circle(px, py, 1.8 + i % 2, fill="#fff7d6", opacity=0.8)
-    s.rect(0, 640, VIEW_W, 160, fill=s.linear([(0, "#8a6c4c"), (1, "#5a4430")]))
-    pieces_floor = " ".join("M%s,640 L%s,800" % (fmt(360 + i * 70), fmt(360 + i * 140)) for i in range(-6, 7))
-    s.path(pieces_floor, stroke="#4a3422", stroke_width=2, opacity=0.6)
+    s.path("M0,470 L90,420 L170,450 L260,400 L330,440 L420,410 L520,450 L620,400 L720,440 L720,520 L0,520 Z",
+           fill="#3a4468")
+    s.rect(0, 510, VIEW_W, 130, fill=s.linear([(0, "#6f86ad"), (1, "#33456a")]))
+    for i in range(5):
+        s.line(560 - i * 6, 530 + i * 18, 640 + i * 6, 530 + i * 18, stroke="#fff3c4", width=2, opacity=0.5 - i * 0.08)
+    glazing = []
+    for xx in range(0, 721, 120):
+        glazing.append("M%s,0 V640" % xx)
+    for yy in (160, 330, 500):
+        glazing.append("M0,%s H720" % yy)
+    s.path(" ".join(glazing), stroke=WOOD_D, stroke_width=14)
+    s.path(" ".join(glazing), stroke=WOOD_L, stroke_width=3, opacity=0.35, transform="translate(-4,-4)")
+    s.rect(0, 626, VIEW_W, 20, fill=WALNUT, stroke=INK, stroke_width=2)
+    s.rect(0, 640, VIEW_W, 160, fill=s.linear([(0, "#8a6c4c"), (1, "#4a3422")]))
+    floor_lines = " ".join("M%s,640 L%s,800" % (fmt(360 + i * 70), fmt(360 + i * 140)) for i in range(-6, 7))
+    s.path(floor_lines, stroke="#4a3422", stroke_width=2, opacity=0.6)
+    # A potted geranium and a boot scraper by the door.
+    contact_shadow(s, 64, 742, 56, 10, 0.5)
+    s.path("M28,742 L32,690 L96,690 L100,742 Z", fill=s.linear([(0, "#8e4029"), (0.4, "#e08a5c"), (1, "#7a3522")],
+                                                               x1="0%", y1="0%", x2="100%", y2="0%"),
+           stroke=INK, stroke_width=3)
+    for lx, ly in ((40, 670), (64, 660), (88, 672), (52, 650), (78, 646)):
+        s.circle(lx, ly, 16, fill="#4f8a4a", stroke=INK, stroke_width=2)
+    for fx, fy in ((50, 634), (72, 628), (90, 640)):
+        s.circle(fx, fy, 9, fill="#d9534f", stroke=INK, stroke_width=2)
+    s.path("M620,740 L620,712 L690,712 L690,740 M610,740 L700,740", stroke=INK, stroke_width=8)
+    s.path("M620,740 L620,712 L690,712 L690,740", stroke=IRON_L, stroke_width=4)
+    # The door: frame, planks, iron studs.
     s.path("M120,800 L120,150 C120,10 600,10 600,150 L600,800 Z", fill=WOOD_D, stroke=INK,
            stroke_width=4)
     s.path("M150,800 L150,160 C150,50 570,50 570,160 L570,800 Z",
@@ -730,22 +754,38 @@ def view_01_06():
                          y2="0%"), stroke=INK, stroke_width=3)
     for i, bx in enumerate(range(150, 570, 70)):
         grain(s, bx + 6, 120, 58, 680, WALNUT_D, n=3, opacity=0.3, width=2.5, seed=i)
+        if bx > 150:
+            s.line(bx, 70, bx, 800, stroke=WALNUT_D, width=3, opacity=0.6)
+    studs = " ".join("M%s,%s h0.1" % (bx, yy) for bx in range(185, 560, 70) for yy in (120, 660, 760))
+    s.path(studs, stroke=INK, stroke_width=12, stroke_linecap="round")
+    s.path(studs, stroke=IRON_L, stroke_width=7, stroke_linecap="round")
+    # The lock: a brass disc with four face windows, marks of paw, feather, whisker and tail
+    # around its rim, and the bell push below.
+    contact_shadow(s, 360, 372, 250, 250, 0.35)
     s.circle(360, 360, 230, fill=s.radial([(0, BRASS_L), (0.8, BRASS), (1, BRASS_D)], cx="40%", cy="35%"),
              stroke=INK, stroke_width=4)
     s.circle(360, 360, 205, stroke=BRASS_D, stroke_width=4)
+    s.circle(360, 360, 214, stroke="#fff3c4", stroke_width=2, opacity=0.4)
     s.path("M190,250 C230,190 290,160 350,156", stroke="#fff6d0", stroke_width=8, opacity=0.45,
            stroke_linecap="round")
+    for i in range(12):
+        a = math.radians(i * 30)
+        s.circle(360 + 218 * math.cos(a), 360 + 218 * math.sin(a), 4, fill=BRASS_D)
     for i in range(4):
         cx = 210 + i * 100
+        s.rect(cx - 48, 312, 96, 96, rx=12, fill=BRASS_D, stroke=INK, stroke_width=3)
         s.rect(cx - 44, 316, 88, 88, rx=10, fill="#2b1e18", stroke=INK, stroke_width=4)
-    # The bell push that checks the faces.
-    s.circle(360, 560, 40, fill=BRASS, stroke=INK, stroke_width=4)
-    s.circle(360, 560, 24, fill="#fff3c4", stroke=BRASS_D, stroke_width=3)
-    # Engraved marks around the ring hint at who belongs there.
-    for i, (a, r) in enumerate(((-60, 180), (-120, 180), (60, 180), (120, 180))):
-        px = 360 + r * math.cos(math.radians(a))
-        py = 360 + r * math.sin(math.radians(a))
-        s.circle(px, py, 8, fill=BRASS_D)
+    s.circle(360, 560, 44, fill=s.radial([(0, BRASS_L), (1, BRASS_D)], cx="40%", cy="35%"), stroke=INK,
+             stroke_width=4)
+    s.circle(360, 560, 26, fill=s.radial([(0, "#fffbe6"), (1, "#f2d27c")], cx="40%", cy="35%"), stroke=BRASS_D,
+             stroke_width=3)
+    marks = [  # engraved: a paw, a feather, a tail, whiskers
+        "M306,226 a6,6 0 1 0 0.1,0 M296,212 a3,3 0 1 0 0.1,0 M306,206 a3,3 0 1 0 0.1,0 M316,212 a3,3 0 1 0 0.1,0",
+        "M404,236 C410,214 426,202 440,198 C434,214 420,228 404,236 Z M404,236 L436,202",
+        "M300,494 C316,480 340,476 352,486",
+        "M380,488 L424,480 M380,496 L426,498 M380,504 L420,514"]
+    for d in marks:
+        s.path(d, stroke=BRASS_D, stroke_width=4, stroke_linecap="round", opacity=0.9)
     s.glow(360, 360, 320, "#fff0c0", 0.15)
     light_layer("rooms/01_06_light", [], dim=0.0, vignette=0.3)
     sprite("01_06_logic", ["rooms/01_06_base", "rooms/01_06_light"])
