@@ -600,10 +600,11 @@ def view_02_04():
                 vignette=0.45)
     base = ["rooms/02_04_base"]
     sprite("02_04_pot", base + ["rooms/02_04_label", "rooms/02_04_light"])
-    sprite("02_04_sprout", base + ["rooms/02_04_sprout", "rooms/02_04_light"])
-    sprite("02_04_lily", base + ["rooms/02_04_lily", "rooms/02_04_light_warm"])
+    sprite("02_04_sprout", base + ["rooms/02_04_label", "rooms/02_04_sprout", "rooms/02_04_light"])
+    sprite("02_04_lily", base + ["rooms/02_04_label", "rooms/02_04_lily", "rooms/02_04_light_warm"])
     sprite("02_04_use1_1", base + ["rooms/02_04_label", "rooms/02_04_seeds", "rooms/02_04_light"])
-    sprite("02_04_use2_1", base + ["rooms/02_04_sprout", "rooms/02_04_water", "rooms/02_04_light"])
+    sprite("02_04_use2_1", base + ["rooms/02_04_label", "rooms/02_04_sprout", "rooms/02_04_water",
+                                   "rooms/02_04_light"])
     hotspot("02_04", "zoom -> 05 (the attic door)", 40, 120, 190, 500)
     hotspot("02_04", "useParam1/useParam2.UseButton (the pot)", 380, 440, 180, 190)
     hotspot("02_04", "zoom -> 02_04_01 (the trellis above the pot, where the plant grows)", 360, 120, 220, 310)
@@ -627,8 +628,8 @@ def view_02_04_01():
     light_layer("rooms/02_04_01_light", [(360, 150, 380, MOON, 0.24)], dim=0.24, vignette=0.45)
     base = ["rooms/02_04_01_base"]
     sprite("02_04_01_before", base + ["rooms/02_04_01_label", "rooms/02_04_01_light"])
-    sprite("02_04_01_after1", base + ["rooms/02_04_01_sprout", "rooms/02_04_01_light"])
-    sprite("02_04_01_after2", base + ["rooms/02_04_01_bloom", "rooms/02_04_01_light"])
+    sprite("02_04_01_after1", base + ["rooms/02_04_01_label", "rooms/02_04_01_sprout", "rooms/02_04_01_light"])
+    sprite("02_04_01_after2", base + ["rooms/02_04_01_label", "rooms/02_04_01_bloom", "rooms/02_04_01_light"])
 
 
 def build():

@@ -224,13 +224,22 @@ def writing_desk(s, x, y, k, part, hands=True):
         if hands:
             drawer_hands(s, dx, dy, dk)
     else:
-        # The apron again over the closed front, the opening, and the drawer pulled out of it.
+        # The apron again over the closed front, the opening, and the drawer pulled out of it
+        # towards us: its sides, its dark inside and its front with the clock face, lower down.
+        fw, fh = 600 * dk, 560 * dk
         s.rect(10, 16, 240, 132, fill=apron, stroke=INK, stroke_width=ow)
-        s.rect(dx, dy, 600 * dk, 560 * dk, fill="#1b120d", stroke=INK, stroke_width=ow * 0.8)
-        s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (
-            fmt(dx - 8), fmt(dy + 560 * dk - 20), fmt(dx + 600 * dk + 8), fmt(dy + 560 * dk - 20),
-            fmt(dx + 600 * dk + 20), fmt(dy + 560 * dk + 22), fmt(dx - 20), fmt(dy + 560 * dk + 22)),
-            fill=s.linear([(0, WOOD_L), (1, WOOD_D)]), stroke=INK, stroke_width=ow)
+        s.rect(dx, dy, fw, fh, fill="#1b120d", stroke=INK, stroke_width=ow * 0.8)
+        out, drop = 14, 34
+        s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(dx), fmt(dy + fh * 0.3), fmt(dx + fw), fmt(dy + fh * 0.3),
+                                                  fmt(dx + fw + out), fmt(dy + drop + fh * 0.3),
+                                                  fmt(dx - out), fmt(dy + drop + fh * 0.3)),
+               fill=s.linear([(0, "#2a1c14"), (1, "#4a3326")]), stroke=INK, stroke_width=ow * 0.6)
+        for sx, sgn in ((dx, -1), (dx + fw, 1)):
+            s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(sx), fmt(dy + fh * 0.3), fmt(sx + sgn * out),
+                                                      fmt(dy + drop + fh * 0.3), fmt(sx + sgn * out),
+                                                      fmt(dy + drop + fh), fmt(sx), fmt(dy + fh)),
+                   fill=WOOD_D, stroke=INK, stroke_width=ow * 0.6)
+        drawer_front(s, dx - out, dy + drop + fh * 0.3, dk * (fw + 2 * out) / fw, ow)
         s.rect(0, 0, 260, 18, rx=3, fill=s.linear([(0, shade(WOOD_L, 0.15)), (1, WOOD)]), stroke=INK,
                stroke_width=ow)
     s.close()
