@@ -113,15 +113,9 @@ def bookshelf(s, x, y, k, part):
                    stroke_linecap="round")
             s.path("M230,470 q%s,-40 %s,-70" % (a * 0.6, a), stroke="#7fb86f", stroke_width=ow * 1.2,
                    stroke_linecap="round")
-        # Second shelf: a pair of brass bookends at the gap's far side.
-        s.rect(206, 232, 8, 18, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.6)
     if part == "envelope":
-        s.open("rotate(-4 105 209)")
-        s.rect(74, 170, 62, 78, rx=3, fill=s.linear([(0, "#fffaf0"), (1, "#e6d9ba")]), stroke=INK,
-               stroke_width=ow)
-        s.path("M76,172 L105,204 L134,168", stroke="#b8a88a", stroke_width=ow)
-        s.circle(105, 206, 7, fill=RED, stroke=INK, stroke_width=ow * 0.6)
-        s.close()
+        # The same envelope as the item, standing on its edge behind the books.
+        pieces.envelope(s, 105, 209, 0.6, ow / 0.6, rotate=-86)
     s.close()
 
 
@@ -560,8 +554,9 @@ def view_03_02_01():
     s = picture("rooms/03_02_01_base")
     s.rect(0, 0, VIEW_W, VIEW_H, fill=s.linear([(0, "#1f150f"), (0.5, "#352419"), (1, "#1f150f")], x1="0%",
                                                y1="0%", x2="100%", y2="0%"))
-    # The books standing to the left of the box, huge at this distance.
-    for i, (w, h, c) in enumerate(((70, 640, OCHRE), (56, 560, RED))):
+    # The last books of the top shelf, left of the box (a red one, then the ochre one), huge at
+    # this distance.
+    for i, (w, h, c) in enumerate(((70, 640, RED), (56, 560, OCHRE))):
         book(s, -80 + i * 76, 690, w, h, c, 3.2, seed=i)
     s.rect(0, 690, VIEW_W, 110, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=3)
     grain(s, 0, 700, VIEW_W, 90, WALNUT_D, n=3, vertical=False, opacity=0.35, width=3)
