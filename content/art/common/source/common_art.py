@@ -173,31 +173,106 @@ def icons():
 
 
 def title_background():
-    """Tarnwell cottage by its tarn at dusk; the title words are labels laid over the sky."""
+    """Tarnwell: Bram's stone cottage on the shore of its mountain tarn at dusk. The title and
+    its line are labels over the sky (y 190 to 390); the buttons stand on the water (y 760 to
+    1080); the bottom row of icons on the near shore."""
+    import random
+    r = random.Random(7)
     s = picture("title_background", 720, 1280)
-    s.rect(0, 0, 720, 1280, fill=s.linear([(0, "#1f3456"), (0.45, "#6a5a8a"), (0.7, "#e8a27a"), (1, "#f3c98b")]))
-    for i, (x, y) in enumerate(((80, 120), (200, 60), (620, 90), (520, 200), (320, 150), (660, 300),
-                                (60, 320), (420, 40))):
-        s.circle(x, y, 2 + i % 2, fill="#fff7d6", opacity=0.9)
-    s.circle(560, 170, 46, fill="#fff3c4", opacity=0.95)
-    s.path("M0,760 L140,600 L260,700 L400,560 L540,700 L640,620 L720,690 L720,820 L0,820 Z", fill="#4a4f78")
-    s.path("M0,820 L180,700 L320,790 L460,720 L600,800 L720,760 L720,860 L0,860 Z", fill="#3b3f63")
-    s.rect(0, 850, 720, 200, fill=s.linear([(0, "#8fa8c8"), (1, "#4f6f98")]))
+    s.rect(0, 0, 720, 1280, fill=s.linear([(0, "#161a36"), (0.22, "#2c2c58"), (0.4, "#5a4272"),
+                                           (0.5, "#a8647a"), (0.56, "#e8976e"), (0.6, "#f4c08a")]))
+    stars = " ".join("M%s,%s h0.1" % (fmt(r.uniform(10, 710)), fmt(r.uniform(10, 420) ** 1.0 * (0.9 if i % 3 else 0.6)))
+                     for i in range(46))
+    s.path(stars, stroke="#fff7d6", stroke_width=3, stroke_linecap="round", opacity=0.8)
+    s.circle(560, 142, 70, fill=s.radial([(0, "#fff6da", 0.55), (1, "#fff6da", 0)]))
+    s.circle(560, 142, 28, fill=s.radial([(0, "#fffbea"), (1, "#f2e2b0")], cx="40%", cy="40%"))
+    s.circle(550, 134, 6, fill="#e6d49e", opacity=0.6)
+    s.circle(568, 152, 4, fill="#e6d49e", opacity=0.5)
+    # Far ridge with snow on its peaks, a saddle where the afterglow shows, a nearer ridge.
+    far = "M0,520 L70,470 L130,500 L210,420 L280,488 L330,560 L400,540 L470,600 L540,470 L610,430 L680,490 L720,470 L720,700 L0,700 Z"
+    s.path(far, fill=s.linear([(0, "#6d6a9a"), (1, "#8f7c9e")]))
+    s.path("M180,452 L210,420 L236,446 L222,444 L210,456 L198,446 Z M582,450 L610,430 L640,458 L622,452 L610,462 L598,452 Z",
+           fill="#f4e8f0", opacity=0.85)
+    s.path("M0,600 L90,560 L170,590 L250,548 L330,610 L420,600 L520,640 L600,590 L720,620 L720,700 L0,700 Z",
+           fill=s.linear([(0, "#4a4670"), (1, "#3a3658")]))
+    # The tarn: the sky again, darker towards us, the mountains mirrored, glitter of the glow.
+    s.rect(0, 690, 720, 460, fill=s.linear([(0, "#d9a27e"), (0.08, "#9a6e86"), (0.3, "#4a4a78"), (1, "#1c2244")]))
+    s.path("M0,690 L90,730 L170,708 L250,750 L330,700 L420,706 L520,690 L600,722 L720,706 L720,690 Z",
+           fill="#3a3658", opacity=0.5)
+    for i in range(9):
+        y = 712 + i * 26 + i * i * 2
+        x = 170 + r.uniform(-30, 30)
+        s.line(x, y, x + 120 + r.uniform(0, 80), y, stroke="#ffd9a8", width=3, opacity=0.55 - i * 0.05)
+    for i in range(7):
+        y = 740 + i * 40
+        s.line(540 - i * 4, y, 580 + i * 4, y, stroke="#fff3d0", width=2.5, opacity=0.45 - i * 0.05)
+    # The near bank of the promontory, with a birch and two pines.
+    s.path("M150,700 C210,660 300,640 420,646 C520,650 600,670 660,700 Z", fill="#2e3a2e")
+    s.path("M150,700 C230,688 560,688 660,700 C600,708 220,708 150,700 Z", fill="#1d261e")
+    for px, h in ((560, 150), (600, 120), (186, 110)):
+        pine = "M%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s L%s,%s Z" % (
+            px, 690 - h, px + 16, 690 - h * 0.62, px + 8, 690 - h * 0.62, px + 26, 690 - h * 0.22,
+            px - 26, 690 - h * 0.22, px - 8, 690 - h * 0.62, px - 16, 690 - h * 0.62)
+        s.path(pine, fill="#1f2b24", stroke="#141c17", stroke_width=2)
+        s.rect(px - 4, 690 - h * 0.22, 8, h * 0.22, fill="#2a1e18")
+    # Smoke from the chimney, drifting up into the glow.
+    for i, (dx, dy, rr) in enumerate(((0, 0, 12), (12, -26, 16), (34, -50, 20), (64, -68, 24), (100, -80, 26))):
+        s.circle(452 + dx, 516 + dy, rr, fill="#d8cce0", opacity=0.32 - i * 0.05)
+    # The cottage: rough stone walls, slate roof, warm windows, the door under its lamp.
+    stone, stone_d = "#9a8c7a", "#6e6254"
+    s.path("M250,690 L250,600 L470,600 L470,690 Z", fill=s.linear([(0, stone), (1, stone_d)]), stroke=INK,
+           stroke_width=3)
+    s.path("M470,690 L470,620 L540,620 L540,690 Z", fill=s.linear([(0, stone_d), (1, "#54493e")]), stroke=INK,
+           stroke_width=3)
+    joints = []
+    for row, yy in enumerate(range(606, 690, 14)):
+        x = 250 + (row % 2) * 12
+        while x < 540:
+            w = r.uniform(18, 34)
+            joints.append("M%s,%s h%s" % (fmt(x + 2), fmt(yy + 12), fmt(w - 4)))
+            x += w
+    s.path(" ".join(joints), stroke="#4a4036", stroke_width=2, opacity=0.55)
+    s.path("M236,606 L360,520 L484,606 Z", fill=s.linear([(0, "#4a5268"), (1, "#2c3244")]), stroke=INK,
+           stroke_width=3, stroke_linejoin="round")
+    s.path("M462,622 L500,594 L552,622 Z", fill="#363e52", stroke=INK, stroke_width=3, stroke_linejoin="round")
+    slates = " ".join("M%s,%s L%s,%s" % (fmt(360 - (yy - 520) * 1.44), fmt(yy), fmt(360 + (yy - 520) * 1.44), fmt(yy))
+                      for yy in range(536, 606, 12))
+    s.path(slates, stroke="#1e2432", stroke_width=2, opacity=0.6)
+    s.rect(436, 516, 30, 50, fill=stone_d, stroke=INK, stroke_width=3)
+    s.rect(432, 510, 38, 10, fill="#54493e", stroke=INK, stroke_width=2.5)
+    s.circle(360, 640, 120, fill=s.radial([(0, "#ffcf7a", 0.35), (1, "#ffcf7a", 0)]))
+    for (x, y, w, h) in ((272, 626, 40, 36), (408, 626, 40, 36), (490, 640, 28, 26)):
+        s.rect(x - 4, y - 4, w + 8, h + 8, rx=3, fill="#3a3028", stroke=INK, stroke_width=2)
+        s.rect(x, y, w, h, fill=s.radial([(0, "#fff0b8"), (1, "#f2a94e")]))
+        s.line(x + w / 2.0, y, x + w / 2.0, y + h, stroke="#3a3028", width=3)
+        s.line(x, y + h / 2.0, x + w, y + h / 2.0, stroke="#3a3028", width=3)
+    s.path("M340,690 L340,644 C340,628 380,628 380,644 L380,690 Z", fill="#5e3d2a", stroke=INK, stroke_width=3)
+    s.circle(372, 664, 3, fill="#f3d27c")
+    s.circle(392, 636, 5, fill="#fff0b8")
+    s.circle(392, 636, 22, fill="#ffcf7a", opacity=0.3)
+    # Its warm windows, wobbling in the water.
+    for x, w in ((292, 40), (428, 40), (504, 28)):
+        for i in range(4):
+            s.line(x - w / 2.0 + r.uniform(-4, 4), 716 + i * 12, x + w / 2.0 + r.uniform(-4, 4), 716 + i * 12,
+                   stroke="#ffcf7a", width=3, opacity=0.5 - i * 0.1)
+    # The near shore: stones, reeds and the path down to the water.
+    s.path("M0,1110 C120,1080 260,1096 380,1088 C520,1080 620,1096 720,1084 L720,1280 L0,1280 Z",
+           fill=s.linear([(0, "#2a3324"), (1, "#141a12")]))
+    s.path("M300,1280 C320,1200 360,1150 420,1096 L470,1094 C420,1150 400,1210 410,1280 Z", fill="#4a4234",
+           opacity=0.8)
+    for (x, y, rx_, ry_) in ((90, 1120, 40, 16), (150, 1134, 22, 10), (620, 1110, 46, 18), (560, 1126, 20, 9)):
+        s.ellipse(x, y, rx_, ry_, fill=s.linear([(0, "#6a6a6a"), (1, "#3a3a3a")]), stroke="#141414", stroke_width=2)
+    reeds = []
+    for i in range(26):
+        x = r.uniform(0, 200) if i < 14 else r.uniform(520, 720)
+        h = r.uniform(60, 130)
+        bend = r.uniform(-16, 16)
+        reeds.append("M%s,1130 q%s,%s %s,%s" % (fmt(x), fmt(bend), fmt(-h * 0.6), fmt(bend * 1.6), fmt(-h)))
+    s.path(" ".join(reeds), stroke="#10160f", stroke_width=4, stroke_linecap="round")
     for i in range(6):
-        s.line(420 - i * 8, 880 + i * 26, 560 + i * 8, 880 + i * 26, stroke="#fff3c4", width=3, opacity=0.6 - i * 0.08)
-    s.path("M0,1040 C180,990 520,1000 720,1050 L720,1280 L0,1280 Z", fill="#3f5f3a")
-    # The cottage: stone walls, a warm window, smoke from the chimney.
-    s.rect(120, 800, 300, 230, fill="#8a7a6a", stroke=INK, stroke_width=4)
-    s.path("M100,810 L270,690 L440,810 Z", fill="#5e3d2a", stroke=INK, stroke_width=4, stroke_linejoin="round")
-    s.rect(340, 700, 40, 80, fill="#6a5a4a", stroke=INK, stroke_width=4)
-    for i in range(3):
-        s.circle(360 + i * 14, 680 - i * 40, 16 + i * 6, fill="#c8c0d0", opacity=0.45 - i * 0.1)
-    s.rect(240, 900, 60, 130, rx=28, fill="#5e3d2a", stroke=INK, stroke_width=4)
-    for (x, y) in ((160, 860), (340, 860)):
-        s.rect(x, y, 56, 56, rx=6, fill="#ffd98a", stroke=INK, stroke_width=4)
-        s.circle(x + 28, y + 28, 60, fill="#ffd98a", opacity=0.18)
-    s.path("M270,1030 C300,1100 380,1150 360,1280 L440,1280 C450,1160 380,1100 300,1030 Z", fill="#c8b48a")
-    s.rect(0, 0, 720, 1280, fill=s.radial([(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.35)],
+        x = r.uniform(20, 180) if i < 3 else r.uniform(540, 700)
+        s.rect(x - 3, 1130 - r.uniform(90, 130), 6, 22, rx=3, fill="#3a2a1c")
+    s.rect(0, 0, 720, 1280, fill=s.radial([(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.4)],
                                            cx=360, cy=640, r=820, user=True))
 
 

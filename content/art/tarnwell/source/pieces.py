@@ -9,6 +9,7 @@ import math
 from art import (INK, WOOD, WOOD_D, WOOD_L, WALNUT, WALNUT_D, BRASS, BRASS_D, BRASS_L, IRON,
                  IRON_L, CREAM, PAPER, RED, RED_D, BLUE, BLUE_D, GREEN, GREEN_D, YELLOW, PURPLE,
                  PINK, NIGHT, LAMP, SKIN, shade, fmt, group, outline, star_points, VIEW_W, VIEW_H)
+from art import grain  # noqa: E402
 from glyphs import face
 
 
@@ -36,13 +37,18 @@ def bone(s, x, y, w, h, ow):
 
 
 def doorknob(s, cx, cy, r, ow):
-    """A brass doorknob lying on its side: knob and neck."""
-    s.rect(cx + r * 0.5, cy - r * 0.35, r * 1.2, r * 0.7, rx=r * 0.2, fill=BRASS_D, stroke=INK,
-           stroke_width=ow)
-    s.ellipse(cx + r * 1.7, cy, r * 0.22, r * 0.6, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.circle(cx, cy, r, fill=s.radial([(0, BRASS_L), (0.6, BRASS), (1, BRASS_D)], cx="35%", cy="35%"),
-             stroke=INK, stroke_width=ow)
-    s.ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.28, r * 0.18, fill="#fff6d0", opacity=0.8)
+    """A brass doorknob lying on its side: knob, neck and rose."""
+    s.rect(cx + r * 0.5, cy - r * 0.35, r * 1.2, r * 0.7, rx=r * 0.2, fill=s.linear(
+        [(0, BRASS_L), (0.5, BRASS), (1, BRASS_D)]), stroke=INK, stroke_width=ow)
+    s.ellipse(cx + r * 1.7, cy, r * 0.22, r * 0.6, fill=s.linear([(0, BRASS_L), (1, BRASS_D)]), stroke=INK,
+              stroke_width=ow)
+    s.circle(cx, cy, r, fill=s.radial([(0, "#fff3c4"), (0.25, BRASS_L), (0.65, BRASS), (1, BRASS_D)],
+                                      cx="35%", cy="32%"), stroke=INK, stroke_width=ow)
+    s.path("M%s,%s A%s,%s 0 0 0 %s,%s" % (fmt(cx - r * 0.7), fmt(cy + r * 0.45), fmt(r * 0.85), fmt(r * 0.85),
+                                          fmt(cx + r * 0.45), fmt(cy + r * 0.7)),
+           stroke=BRASS_D, stroke_width=ow * 0.9, opacity=0.7)
+    s.ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.18, fill="#fffbe6", opacity=0.9,
+              transform="rotate(-30 %s %s)" % (fmt(cx - r * 0.35), fmt(cy - r * 0.4)))
 
 
 def mouse(s, cx, base_y, k, ow, mood="sad"):
@@ -114,22 +120,33 @@ def photo_picture(s, x, y, w, h):
 
 
 def balloon(s, x, y, w, h, ow, tail):
-    """A speech balloon with its tail pointing at tail (x, y)."""
+    """A speech balloon with its tail pointing at tail (x, y), a soft shadow under it."""
     tx, ty = tail
+    s.rect(x + 6, y + 8, w, h, rx=min(w, h) * 0.3, fill=INK, opacity=0.25)
     s.path("M%s,%s L%s,%s L%s,%s Z" % (fmt(x + w * 0.55), fmt(y + h - 8), fmt(tx), fmt(ty),
                                        fmt(x + w * 0.75), fmt(y + h - 8)), fill="#ffffff",
            stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, rx=min(w, h) * 0.3, fill="#ffffff", stroke=INK, stroke_width=ow)
+    s.rect(x, y, w, h, rx=min(w, h) * 0.3, fill=s.linear([(0, "#ffffff"), (1, "#f1ebe0")]), stroke=INK,
+           stroke_width=ow)
     s.path("M%s,%s L%s,%s" % (fmt(x + w * 0.58), fmt(y + h - ow), fmt(x + w * 0.72),
-                              fmt(y + h - ow)), stroke="#ffffff", stroke_width=ow * 2)
+                              fmt(y + h - ow)), stroke="#f1ebe0", stroke_width=ow * 2)
 
 
 def padlock(s, cx, cy, k, ow):
+    """A heavy brass padlock; (cx, cy) is the top of its body, the shackle rises above it."""
     group(s, cx, cy, k)
     s.path("M-34,0 L-34,-40 C-34,-86 34,-86 34,-40 L34,0", stroke=INK, stroke_width=ow + 16)
-    s.path("M-34,0 L-34,-40 C-34,-86 34,-86 34,-40 L34,0", stroke=IRON_L, stroke_width=16)
-    s.rect(-56, -6, 112, 96, rx=14, fill=s.linear([(0, BRASS_L), (1, BRASS_D)]), stroke=INK,
-           stroke_width=ow)
+    s.path("M-34,0 L-34,-40 C-34,-86 34,-86 34,-40 L34,0", stroke=s.linear(
+        [(0, IRON), (0.4, "#9aa0aa"), (1, IRON)], x1="0%", y1="0%", x2="100%", y2="0%", user=False),
+        stroke_width=16)
+    s.path("M-30,-44 C-30,-74 -10,-80 4,-80", stroke="#ffffff", stroke_width=4, opacity=0.5,
+           stroke_linecap="round")
+    s.rect(-56, -6, 112, 96, rx=14, fill=s.linear([(0, "#fff0b8"), (0.25, BRASS_L), (0.7, BRASS),
+                                                   (1, BRASS_D)]), stroke=INK, stroke_width=ow)
+    s.rect(-48, 2, 96, 10, rx=5, fill="#ffffff", opacity=0.3)
+    s.rect(-56, 70, 112, 20, rx=10, fill=BRASS_D, opacity=0.5)
+    for sx in (-42, 42):
+        s.circle(sx, 8, 4, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.4)
     s.circle(0, 30, 12, fill=INK)
     s.path("M-5,34 L-9,66 L9,66 L5,34 Z", fill=INK)
     s.close()
@@ -139,9 +156,10 @@ def key_in_lock(s, cx, cy, k):
     """The front-door key turning in the padlock (the first frame of its use)."""
     group(s, cx, cy, k)
     s.glow(0, 0, 120, "#fff3c4", 0.5)
-    s.rect(-6, -10, 12, 70, fill=IRON, stroke=INK, stroke_width=2)
+    s.rect(-6, -10, 12, 70, fill=IRON_L, stroke=INK, stroke_width=2)
     s.circle(0, 70, 26, stroke=INK, stroke_width=14)
     s.circle(0, 70, 26, stroke=IRON_L, stroke_width=9)
+    s.path("M-16,56 A22,22 0 0 1 6,48", stroke="#ffffff", stroke_width=3, opacity=0.6)
     s.close()
 
 
@@ -149,15 +167,23 @@ def portrait(s, x, y, k):
     """A small framed portrait of Bram in his stage days (top hat and moustache)."""
     group(s, x, y, k)
     ow = outline(k)
-    s.rect(0, 0, 140, 170, rx=6, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.rect(14, 14, 112, 142, fill=s.linear([(0, "#3b4c66"), (1, "#22304a")]))
+    s.rect(4, 6, 140, 170, rx=6, fill=INK, opacity=0.3)
+    s.rect(0, 0, 140, 170, rx=6, fill=s.linear([(0, BRASS_L), (0.5, BRASS), (1, BRASS_D)]), stroke=INK,
+           stroke_width=ow)
+    s.rect(8, 8, 124, 154, rx=3, stroke=BRASS_D, stroke_width=ow * 0.6)
+    s.rect(14, 14, 112, 142, fill=s.radial([(0, "#50648a"), (1, "#1c2740")], cx="50%", cy="40%"))
     s.path("M30,156 C30,110 110,110 110,156 Z", fill="#2b2b35")
-    s.path("M62,116 L70,130 L78,116 Z", fill="#ffffff")
+    s.path("M56,116 L70,150 L84,116 Z", fill="#f4efe6")
+    s.path("M64,120 L70,128 L76,120 L70,116 Z", fill=RED)
     s.circle(70, 88, 24, fill=SKIN, stroke=INK, stroke_width=ow * 0.5)
-    s.path("M56,98 q14,10 28,0", stroke="#6b4a33", stroke_width=5, stroke_linecap="round")
-    s.rect(48, 32, 44, 40, fill="#1d1d25")
-    s.rect(38, 66, 64, 8, fill="#1d1d25")
-    s.rect(48, 58, 44, 7, fill=RED)
+    s.circle(62, 86, 2.5, fill=INK)
+    s.circle(78, 86, 2.5, fill=INK)
+    s.path("M54,98 q8,8 16,0 q8,8 16,0", stroke="#6b4a33", stroke_width=5, stroke_linecap="round")
+    s.rect(48, 30, 44, 42, fill="#1d1d25")
+    s.rect(36, 66, 68, 8, rx=3, fill="#1d1d25")
+    s.rect(48, 56, 44, 8, fill=RED)
+    s.rect(52, 32, 6, 34, fill="#ffffff", opacity=0.12)
+    s.path("M18,20 L60,20 L18,70 Z", fill="#ffffff", opacity=0.07)
     s.close()
 
 
@@ -250,34 +276,58 @@ def sunrise(s):
         s.path("M%s,%s q8,-8 16,0 q8,-8 16,0" % (bx, by), stroke="#5a4a4a", stroke_width=3)
 
 
+def _ladder_section(s, x, y, w, length, rungs, ow, seed=0):
+    """One straight section of Bram's hinged ladder, upright, top-left at (x, y)."""
+    rail = s.linear([(0, WOOD_D), (0.4, WOOD_L), (1, WOOD)], x1="0%", y1="0%", x2="100%", y2="0%")
+    step = length / float(rungs + 1)
+    for i in range(1, rungs + 1):
+        s.rect(x + 16, y + i * step - 6, w - 32, 12, rx=3, fill=s.linear([(0, WOOD_L), (1, WOOD_D)]),
+               stroke=INK, stroke_width=ow * 0.8)
+    for rx in (x, x + w - 24):
+        s.rect(rx, y, 24, length, rx=8, fill=rail, stroke=INK, stroke_width=ow)
+        grain(s, rx + 4, y + 10, 16, length - 20, WALNUT_D, n=1, opacity=0.5, width=2, seed=seed + rx)
+
+
+def ladder_hinge(s, cx, cy, w, ow):
+    """The iron hinge in the middle of the ladder: a plate across each rail and a pin."""
+    for rx in (cx - w / 2.0 + 12, cx + w / 2.0 - 12):
+        s.rect(rx - 16, cy - 22, 32, 44, rx=5, fill=s.linear([(0, IRON_L), (1, IRON)]), stroke=INK,
+               stroke_width=ow * 0.8)
+        s.circle(rx, cy, 7, fill="#9aa0aa", stroke=INK, stroke_width=ow * 0.6)
+        for dy in (-14, 14):
+            s.circle(rx, cy + dy, 2.5, fill=INK)
+
+
 def folded_ladder(s, cx, top, k, ow):
-    """The folded ladder: two rails side by side with rungs, hinged at the top; local 120 x 380."""
+    """Bram's ladder folded in half on its hinge: two sections lying one on the other, the
+    hinge at the top; local 120 x 380."""
     group(s, cx - 60 * k, top, k)
-    for x in (10, 86):
-        s.rect(x, 0, 24, 380, rx=8, fill=s.linear([(0, WOOD_L), (1, WOOD)], x1="0%", y1="0%",
-                                                    x2="100%", y2="0%"), stroke=INK, stroke_width=ow)
-    for i in range(6):
-        s.rect(30, 40 + i * 58, 60, 12, fill=WOOD, stroke=INK, stroke_width=ow * 0.8)
-    s.circle(60, 14, 14, fill=IRON, stroke=INK, stroke_width=ow)
-    s.rect(40, 6, 40, 16, rx=6, fill=IRON_L, stroke=INK, stroke_width=ow * 0.7)
+    _ladder_section(s, 8, 22, 112, 356, 5, ow, seed=1)
+    _ladder_section(s, 0, 12, 112, 360, 5, ow, seed=2)
+    ladder_hinge(s, 56, 22, 112, ow)
     s.close()
 
 
 def watering_can(s, x, y, k, ow, tilt=0):
     """A green watering can, local 200 x 150 with its body at the origin."""
     group(s, x, y, k, rotate=tilt)
-    body = s.linear([(0, "#6fb07a"), (0.5, "#4f9a5e"), (1, "#2f6e3d")], x1="0%", y1="0%", x2="100%",
-                    y2="0%")
+    body = s.linear([(0, "#2f6e3d"), (0.3, "#7cc088"), (0.55, "#4f9a5e"), (1, "#2a5e35")], x1="0%", y1="0%",
+                    x2="100%", y2="0%")
     s.path("M-60,-10 C-40,-40 -10,-46 10,-40", stroke=INK, stroke_width=ow + 12, stroke_linecap="round")
     s.path("M-60,-10 C-40,-40 -10,-46 10,-40", stroke="#2f6e3d", stroke_width=12, stroke_linecap="round")
     s.path("M30,10 L110,-50 L118,-40 L44,30 Z", fill="#3f8a4f", stroke=INK, stroke_width=ow,
            stroke_linejoin="round")
-    s.ellipse(114, -46, 12, 18, fill="#2f6e3d", stroke=INK, stroke_width=ow, transform="rotate(-35 114 -46)")
+    s.ellipse(114, -46, 12, 18, fill=s.radial([(0, BRASS_L), (1, BRASS_D)]), stroke=INK, stroke_width=ow,
+              transform="rotate(-35 114 -46)")
+    for dx, dy in ((-3, -8), (3, -2), (-2, 4), (4, 8)):
+        s.circle(114 + dx, -46 + dy, 1.6, fill=INK)
     s.path("M-80,-20 L40,-20 L50,70 L-90,70 Z", fill=body, stroke=INK, stroke_width=ow,
            stroke_linejoin="round")
-    s.ellipse(-20, -20, 60, 12, fill="#2f6e3d", stroke=INK, stroke_width=ow)
-    s.path("M-70,10 L30,10", stroke="#ffffff", stroke_width=ow * 1.2, opacity=0.35)
-    s.close()
+    for yy in (0, 40):
+        s.path("M%s,%s L%s,%s" % (-84 + yy * 0.1, yy + 6, 44 + yy * 0.1, yy + 6), stroke="#2a5e35",
+               stroke_width=ow * 1.4, opacity=0.7)
+    s.ellipse(-20, -20, 60, 12, fill="#1f4a28", stroke=INK, stroke_width=ow)
+    s.path("M-56,-6 L-62,60", stroke="#ffffff", stroke_width=ow * 1.6, opacity=0.3, stroke_linecap="round")
 
 
 def seed(s, cx, cy, r, ow):
@@ -302,74 +352,126 @@ def _at(s, cx, cy, k, rotate=None):
 
 
 def envelope(s, cx, cy, k, ow, rotate=None):
+    """Bram's sealed envelope: cream paper, a shaded flap and a red wax seal."""
     _at(s, cx, cy, k, rotate)
-    s.rect(-78, -52, 156, 104, rx=6, fill=PAPER, stroke=INK, stroke_width=ow)
-    s.path("M-76,-48 L0,14 L76,-48", stroke="#b8a88a", stroke_width=ow, stroke_linejoin="round")
-    s.path("M-76,50 L-20,2 M76,50 L20,2", stroke="#d8ccb0", stroke_width=ow * 0.8)
-    s.circle(0, 12, 18, fill=RED, stroke=INK, stroke_width=ow)
-    s.path("M-7,18 C-8,6 0,0 8,4 C6,12 0,16 -7,18 Z", fill=RED_D)
+    s.rect(-74, -46, 156, 104, rx=6, fill=INK, opacity=0.2)
+    s.path("M-78,-52 L78,-52 L78,50 C40,54 -40,48 -78,52 Z", fill=s.linear([(0, "#fffaf0"), (1, "#eadfc4")]),
+           stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.path("M-76,50 L-14,4 M76,48 L14,4", stroke="#cdbf9f", stroke_width=ow * 0.8, stroke_linecap="round")
+    s.path("M-76,-50 L0,14 L76,-50 Z", fill=s.linear([(0, "#efe5cc"), (1, "#dccfae")]), stroke=INK,
+           stroke_width=ow * 0.8, stroke_linejoin="round")
+    s.path("M-60,-44 L0,4", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.6)
+    # The seal: a blot of wax with a stamped B.
+    s.path("M0,-8 C14,-10 22,2 20,14 C22,28 10,34 0,32 C-12,34 -22,26 -20,12 C-22,0 -12,-10 0,-8 Z",
+           fill=s.radial([(0, "#e0705a"), (0.7, RED), (1, RED_D)], cx="40%", cy="35%"), stroke=INK,
+           stroke_width=ow)
+    s.path("M-5,4 L-5,22 M-5,4 C6,2 8,12 -5,12 C8,12 9,23 -5,22", stroke=RED_D, stroke_width=ow * 0.8,
+           stroke_linecap="round", stroke_linejoin="round")
+    s.circle(-8, 0, 3, fill="#ffffff", opacity=0.6)
     s.close()
 
 
 def scissors(s, cx, cy, k, ow, rotate=None, open_deg=22):
+    """Steel scissors with red finger loops: two blades crossed at a brass screw, each running
+    on into the opposite handle and its own loop."""
     _at(s, cx, cy, k, rotate)
-    for sgn in (-1, 1):
-        s.open("rotate(%s)" % fmt(sgn * open_deg / 2.0))
-        s.path("M0,0 L92,%s L96,%s L0,%s Z" % (fmt(-6 * sgn), fmt(2 * sgn), fmt(10 * sgn)),
-               fill="#d6dbe2", stroke=INK, stroke_width=ow, stroke_linejoin="round")
-        s.ellipse(-44, 14 * sgn, 26, 17, fill="none", stroke=INK, stroke_width=ow + 12)
-        s.ellipse(-44, 14 * sgn, 26, 17, fill="none", stroke=RED, stroke_width=12)
+    steel = s.linear([(0, "#eef1f5"), (0.5, "#b9c0ca"), (1, "#7d8590")])
+    for sgn in (1, -1):
+        s.open("rotate(%s)" % fmt(-sgn * open_deg / 2.0))
+        # Blade from the screw to its tip, flat edge inwards.
+        s.path("M-4,%s L96,%s C100,%s 100,%s 96,%s L-4,%s Z" % (
+            fmt(-3 * sgn), fmt(-1 * sgn), fmt(-1 * sgn), fmt(3 * sgn), fmt(4 * sgn), fmt(9 * sgn)),
+            fill=steel, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        s.path("M8,%s L86,%s" % (fmt(2 * sgn), fmt(1.5 * sgn)), stroke="#ffffff", stroke_width=ow * 0.6,
+               opacity=0.7)
+        # Shank running back to the loop on the far side.
+        s.path("M-2,%s L-30,%s" % (fmt(-2 * sgn), fmt(-20 * sgn)), stroke=INK, stroke_width=ow + 10,
+               stroke_linecap="round")
+        s.path("M-2,%s L-30,%s" % (fmt(-2 * sgn), fmt(-20 * sgn)), stroke="#b9c0ca", stroke_width=10,
+               stroke_linecap="round")
+        lx, ly, rx, ry = (-52, -34 * sgn, 24, 17) if sgn > 0 else (-50, 32, 21, 15)
+        s.ellipse(lx, ly, rx, ry, stroke=INK, stroke_width=ow + 11)
+        s.ellipse(lx, ly, rx, ry, stroke=s.linear([(0, "#e0705a"), (1, RED_D)]), stroke_width=11)
+        s.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(lx - rx * 0.8), fmt(ly - ry * 0.4), fmt(rx), fmt(ry),
+                                              fmt(lx - rx * 0.1), fmt(ly - ry * 0.9)),
+               stroke="#ffffff", stroke_width=3, opacity=0.5, stroke_linecap="round")
         s.close()
-    s.circle(0, 0, 7, fill=BRASS, stroke=INK, stroke_width=ow * 0.8)
+    s.circle(0, 0, 7, fill=s.radial([(0, BRASS_L), (1, BRASS_D)]), stroke=INK, stroke_width=ow * 0.8)
+    s.line(-3, -3, 3, 3, stroke=INK, width=ow * 0.5)
     s.close()
 
 
 def seeds(s, cx, cy, k, ow):
+    """Three tarn-lily seeds on the torn-open paper of the envelope."""
     _at(s, cx, cy, k)
-    s.path("M-70,40 C-60,-10 60,-10 70,40 C40,56 -40,56 -70,40 Z", fill=PAPER, stroke=INK,
-           stroke_width=ow)
-    for (x, y, r) in ((-30, 6, 22), (18, -8, 24), (34, 30, 18)):
+    s.path("M-72,42 C-66,10 -40,-4 -20,0 L-8,-10 L6,2 L20,-8 C44,-6 66,12 72,42 C40,58 -40,58 -72,42 Z",
+           fill=s.linear([(0, "#fffaf0"), (1, "#e6d9ba")]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.path("M-56,40 C-20,50 20,50 56,40", stroke="#cdbf9f", stroke_width=ow * 0.7)
+    for (x, y, r) in ((-30, 8, 22), (18, -6, 24), (36, 30, 18)):
         seed(s, x, y, r, ow)
     s.close()
 
 
 def crank(s, cx, cy, k, ow, rotate=None):
-    """The cabinet's crank handle: square socket end, iron arm, wooden grip."""
+    """The cabinet's crank handle: square socket end, iron arm, turned wooden grip."""
     _at(s, cx, cy, k, rotate)
-    s.rect(-86, -16, 40, 32, rx=4, fill=IRON, stroke=INK, stroke_width=ow)
+    iron = s.linear([(0, "#7d838e"), (0.4, IRON_L), (1, IRON)])
+    s.rect(-86, -16, 40, 32, rx=4, fill=iron, stroke=INK, stroke_width=ow)
+    s.rect(-80, -8, 14, 16, rx=2, fill=INK, opacity=0.6)
     s.path("M-50,0 L40,0 L40,-50", stroke=INK, stroke_width=ow + 16, stroke_linecap="round",
            stroke_linejoin="round")
     s.path("M-50,0 L40,0 L40,-50", stroke=IRON_L, stroke_width=16, stroke_linecap="round",
            stroke_linejoin="round")
-    s.rect(24, -112, 32, 66, rx=14, fill=s.linear([(0, WOOD_L), (1, WOOD_D)], x1="0%", y1="0%",
-                                                   x2="100%", y2="0%"), stroke=INK, stroke_width=ow)
+    s.path("M-46,-4 L36,-4 L36,-46", stroke="#b9c0ca", stroke_width=4, stroke_linecap="round",
+           stroke_linejoin="round", opacity=0.7)
+    s.circle(40, -50, 11, fill=BRASS, stroke=INK, stroke_width=ow * 0.7)
+    s.path("M28,-112 C22,-100 24,-84 30,-78 C24,-70 24,-56 30,-46 L50,-46 C56,-56 56,-70 50,-78 "
+           "C56,-84 58,-100 52,-112 Z", fill=s.linear([(0, WOOD_D), (0.35, WOOD_L), (1, WALNUT)], x1="0%",
+                                                     y1="0%", x2="100%", y2="0%"), stroke=INK, stroke_width=ow)
+    s.path("M34,-106 C30,-96 32,-86 36,-80", stroke="#ffffff", stroke_width=3, opacity=0.45,
+           stroke_linecap="round")
+    s.close()
+
+
+def pendulum_piece(s, x, y, k, ow, angle=0):
+    """The clock's pendulum, the one shape wherever it is seen: a suspension hook at (x, y), a
+    brass rod and a bob; local length 440 (hook to the bottom of the bob), bob radius 50."""
+    _at(s, x, y, k, angle)
+    rod = s.linear([(0, BRASS_D), (0.5, BRASS_L), (1, BRASS_D)], x1="0%", y1="0%", x2="100%", y2="0%")
+    s.rect(-10, -6, 20, 18, rx=4, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.7)
+    s.rect(-9, 10, 18, 380, rx=4, fill=rod, stroke=INK, stroke_width=ow * 0.5)
+    s.circle(0, 390, 50, fill=s.radial([(0, "#fff3c4"), (0.35, BRASS_L), (0.75, BRASS), (1, BRASS_D)],
+                                       cx="38%", cy="35%"), stroke=INK, stroke_width=ow)
+    s.circle(0, 390, 32, stroke=BRASS_D, stroke_width=ow * 0.6)
+    s.path("M-26,374 C-22,360 -10,352 2,350", stroke="#ffffff", stroke_width=6, opacity=0.6,
+           stroke_linecap="round")
     s.close()
 
 
 def pendulum_item(s, cx, cy, k, ow):
-    _at(s, cx, cy, k, rotate=-35)
-    s.rect(-6, -86, 12, 110, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.7)
-    s.rect(-14, -92, 28, 14, rx=4, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.7)
-    s.circle(0, 44, 46, fill=s.radial([(0, BRASS_L), (0.7, BRASS), (1, BRASS_D)], cx="40%", cy="40%"),
-             stroke=INK, stroke_width=ow)
-    s.circle(0, 44, 28, stroke=BRASS_D, stroke_width=ow * 0.7)
-    s.close()
+    """The pendulum as an item, lying across its picture (centre cx, cy)."""
+    pendulum_piece(s, cx + 68 * k, cy - 56 * k, 0.42 * k, ow / 0.42, angle=50)
 
 
 def bulb(s, cx, cy, k, ow, glowing=True):
+    """Bram's trick bulb: the glass is etched with 4 7 1, which it throws on a shade and a wall
+    when it burns in a lamp."""
+    from svgkit import digits
     _at(s, cx, cy, k)
     if glowing:
         s.glow(0, -14, 90, LAMP, 0.8)
     s.path("M-22,30 C-24,10 -50,-4 -50,-34 C-50,-66 -26,-82 0,-82 C26,-82 50,-66 50,-34 C50,-4 24,10 22,30 Z",
            fill=s.radial([(0, "#fffbe6"), (1, "#ffe08a" if glowing else "#e8e4d8")], cx="45%", cy="40%"),
            stroke=INK, stroke_width=ow)
-    s.path("M-10,28 L-10,-10 L0,-24 L10,-10 L10,28", stroke="#c8962a", stroke_width=ow * 0.8)
-    s.rect(-24, 30, 48, 36, rx=6, fill=s.linear([(0, "#c9ccd2"), (1, "#8a8f98")]), stroke=INK,
-           stroke_width=ow)
+    s.path("M-10,28 L-10,2 L-4,-8 L4,-8 L10,2 L10,28", stroke="#c8962a", stroke_width=ow * 0.7)
+    digits(s, "471", -33, -58, 30, "#b8862a", weight=12, spacing=0.95, opacity=0.85)
+    s.rect(-24, 30, 48, 36, rx=6, fill=s.linear([(0, "#e2e5ea"), (0.5, "#a9aeb7"), (1, "#7d838e")], x1="0%",
+                                                 y1="0%", x2="100%", y2="0%"), stroke=INK, stroke_width=ow)
     for yy in (40, 52):
         s.line(-24, yy, 24, yy, stroke=INK, width=ow * 0.6)
     s.path("M-10,66 L10,66 L4,76 L-4,76 Z", fill=INK)
-    s.circle(-22, -50, 9, fill="#ffffff", opacity=0.8)
+    s.path("M-36,-40 C-36,-56 -28,-66 -16,-70", stroke="#ffffff", stroke_width=7, opacity=0.75,
+           stroke_linecap="round")
     s.close()
 
 
@@ -384,14 +486,18 @@ def photo(s, cx, cy, k, ow, rotate=None):
 def front_key(s, cx, cy, k, ow, rotate=None):
     """The big front-door key with a heart-shaped bow and a ring."""
     _at(s, cx, cy, k, rotate)
+    iron = s.linear([(0, "#8a909a"), (0.45, IRON_L), (1, IRON)])
     s.circle(-70, 0, 16, stroke=INK, stroke_width=ow + 7)
-    s.circle(-70, 0, 16, stroke=BRASS_L, stroke_width=7)
+    s.circle(-70, 0, 16, stroke=s.linear([(0, "#fff0b8"), (1, BRASS_D)]), stroke_width=7)
     s.path("M-54,0 C-54,-30 -18,-34 -18,-10 C-18,-34 18,-30 18,0 C18,24 -18,36 -18,36 "
-           "C-18,36 -54,24 -54,0 Z", fill=IRON, stroke=INK, stroke_width=ow, transform="rotate(-90 -18 0)")
-    s.rect(6, -9, 90, 18, rx=4, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.rect(60, 9, 14, 26, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.rect(80, 9, 14, 18, fill=IRON_L, stroke=INK, stroke_width=ow)
-    s.close()
+           "C-18,36 -54,24 -54,0 Z", fill=iron, stroke=INK, stroke_width=ow, transform="rotate(-90 -18 0)")
+    s.circle(-20, 0, 8, fill=INK, opacity=0.75)
+    s.rect(6, -9, 90, 18, rx=4, fill=iron, stroke=INK, stroke_width=ow)
+    s.rect(60, 9, 14, 26, fill=iron, stroke=INK, stroke_width=ow)
+    s.rect(80, 9, 14, 18, fill=iron, stroke=INK, stroke_width=ow)
+    s.path("M12,-4 L90,-4", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5, stroke_linecap="round")
+    s.path("M-40,-22 C-34,-30 -24,-32 -16,-28", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5,
+           stroke_linecap="round")
 
 
 def spring(s, cx, cy, k, ow, rotate=None):
@@ -435,13 +541,15 @@ def paper_flower(s, cx, cy, k, ow):
 
 def top_hat(s, cx, cy, k, ow, rotate=None):
     _at(s, cx, cy, k, rotate)
-    s.ellipse(0, 48, 86, 18, fill="#26262e", stroke=INK, stroke_width=ow)
+    s.ellipse(0, 48, 86, 18, fill=s.linear([(0, "#3a3a46"), (1, "#16161c")]), stroke=INK, stroke_width=ow)
     s.path("M-50,46 L-46,-52 C-46,-64 46,-64 46,-52 L50,46 Z", fill=s.linear(
-        [(0, "#1d1d25"), (0.35, "#44444f"), (1, "#1d1d25")], x1="0%", y1="0%", x2="100%", y2="0%"),
-        stroke=INK, stroke_width=ow)
+        [(0, "#1d1d25"), (0.3, "#4a4a58"), (0.45, "#2c2c36"), (1, "#14141a")], x1="0%", y1="0%", x2="100%",
+        y2="0%"), stroke=INK, stroke_width=ow)
+    s.path("M-30,-44 L-33,14", stroke="#ffffff", stroke_width=ow * 1.2, opacity=0.18, stroke_linecap="round")
     s.ellipse(0, -54, 46, 11, fill="#33333d", stroke=INK, stroke_width=ow)
-    s.path("M-49,22 L49,22 L50,40 L-50,40 Z", fill=RED, stroke=INK, stroke_width=ow * 0.8)
-    s.close()
+    s.path("M-49,22 L49,22 L50,40 L-50,40 Z", fill=s.linear([(0, "#e0705a"), (1, RED_D)]), stroke=INK,
+           stroke_width=ow * 0.8)
+    s.path("M-47,26 L47,26", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.3)
 
 
 def toy_fish(s, cx, cy, k, ow, rotate=None):
@@ -469,15 +577,16 @@ def cracker(s, cx, cy, k, ow):
 
 def matchbox(s, cx, cy, k, ow):
     _at(s, cx, cy, k)
-    s.path("M-70,-30 L50,-30 L70,-10 L70,40 L-50,40 L-70,20 Z", fill="#8e3a2b", stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.rect(-70, -30, 120, 50, fill="#f1e4c6", stroke=INK, stroke_width=ow)
+    s.path("M-70,-30 L50,-30 L70,-10 L70,40 L-50,40 L-70,20 Z", fill=s.linear([(0, "#a84a38"), (1, "#6e2a1f")]),
+           stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.path("M50,-28 L68,-10 L68,38", stroke="#3a1a12", stroke_width=ow * 2.2, opacity=0.6)
+    s.rect(-70, -30, 120, 50, fill=s.linear([(0, "#fbf2dc"), (1, "#e6d5b0")]), stroke=INK, stroke_width=ow)
     s.rect(-70, -30, 120, 10, fill="#8e3a2b")
-    s.poly(star_points(-10, 0, 14, 6), fill=RED, stroke=INK, stroke_width=ow * 0.6)
+    s.poly(star_points(-10, 0, 14, 6), fill=s.linear([(0, "#f0b040"), (1, RED)]), stroke=INK,
+           stroke_width=ow * 0.6)
     for i in range(3):
         s.rect(20 + i * 9, -44, 5, 20, fill="#f3e2c0", stroke=INK, stroke_width=ow * 0.5)
         s.circle(22.5 + i * 9, -46, 4.5, fill=RED, stroke=INK, stroke_width=ow * 0.5)
-    s.close()
 
 
 def lit_match(s, cx, cy, k, ow, rotate=-30):
@@ -508,12 +617,15 @@ def candle_stub(s, cx, cy, k, ow):
 
 def small_key(s, cx, cy, k, ow, rotate=-20):
     _at(s, cx, cy, k, rotate)
-    s.circle(-48, 0, 26, fill=BRASS, stroke=INK, stroke_width=ow)
+    brass = s.linear([(0, "#fff0b8"), (0.4, BRASS_L), (1, BRASS_D)])
+    s.circle(-48, 0, 26, fill=brass, stroke=INK, stroke_width=ow)
     s.circle(-48, 0, 10, fill="none", stroke=INK, stroke_width=ow)
-    s.rect(-24, -7, 96, 14, rx=4, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.rect(48, 7, 12, 20, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.rect(64, 7, 8, 14, fill=BRASS, stroke=INK, stroke_width=ow)
-    s.close()
+    s.rect(-24, -7, 96, 14, rx=4, fill=brass, stroke=INK, stroke_width=ow)
+    s.rect(48, 7, 12, 20, fill=brass, stroke=INK, stroke_width=ow)
+    s.rect(64, 7, 8, 14, fill=brass, stroke=INK, stroke_width=ow)
+    s.path("M-64,-12 C-60,-20 -52,-24 -44,-22", stroke="#ffffff", stroke_width=ow * 0.9, opacity=0.6,
+           stroke_linecap="round")
+    s.path("M-18,-2 L66,-2", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.5)
 
 
 def paper_packet(s, cx, cy, k, ow):
@@ -575,16 +687,31 @@ def cane(s, cx, cy, k, ow, rotate=None):
 
 
 def open_ladder(s, cx, cy, k, ow):
-    """The unfolded ladder as an item: an A-frame standing open."""
-    _at(s, cx, cy, k)
-    for (x0, x1) in ((-40, -14), (40, 14)):
-        s.line(x0 * 1.6, 84, x1, -84, stroke=INK, width=ow + 12, stroke_linecap="round")
-        s.line(x0 * 1.6, 84, x1, -84, stroke=WOOD_L, width=12, stroke_linecap="round")
-    for i in range(4):
-        y = -44 + i * 36
-        t = (y + 84) / 168.0
-        xa = -14 + (-64 + 14) * t
-        s.line(xa, y, -xa, y, stroke=INK, width=ow + 6)
-        s.line(xa, y, -xa, y, stroke=WOOD, width=6)
-    s.circle(0, -84, 10, fill=IRON, stroke=INK, stroke_width=ow)
+    """The unfolded ladder as an item: both sections in one straight line, the hinge between,
+    lying across the picture."""
+    _at(s, cx, cy, k, rotate=45)
+    s.open("scale(0.25)")
+    w = ow / 0.25
+    _ladder_section(s, -56, -380, 112, 380, 5, w, seed=2)
+    _ladder_section(s, -56, 0, 112, 380, 5, w, seed=1)
+    ladder_hinge(s, 0, 0, 112, w)
     s.close()
+    s.close()
+
+
+def leaning_ladder(s, x0, y0, x1, y1, width, ow, rungs=8):
+    """The unfolded ladder leaning from the floor (x0, y0) to the top (x1, y1): two sections
+    with the hinge at the middle, as the item shows it."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    angle = math.degrees(math.atan2(x1 - x0, -(y1 - y0)))
+    k = width / 112.0
+    s.open("translate(%s,%s) rotate(%s) scale(%s)" % (fmt(x0), fmt(y0), fmt(angle), fmt(k)))
+    w = ow / k
+    half = length / k / 2.0
+    per = max(2, rungs // 2)
+    _ladder_section(s, -56, -2 * half, 112, half, per, w, seed=2)
+    _ladder_section(s, -56, -half, 112, half, per, w, seed=1)
+    ladder_hinge(s, 0, -half, 112, w)
+    s.close()
+
+

@@ -12,8 +12,11 @@ import pieces
 
 def tile(name, w, h, fill, rim):
     s = picture("puzzles/" + name, w, h)
-    s.rect(2, 2, w - 4, h - 4, rx=min(w, h) * 0.1, fill=s.linear([(0, fill), (1, rim)]), stroke=INK,
-           stroke_width=3)
+    r = min(w, h) * 0.1
+    s.rect(2, 2, w - 4, h - 4, rx=r, fill=s.linear([(0, fill), (1, rim)]), stroke=INK, stroke_width=3)
+    # A little bevel: light along the top edge, shade along the bottom, as on a turned drum.
+    s.rect(6, 5, w - 12, h * 0.16, rx=r * 0.8, fill="#ffffff", opacity=0.35)
+    s.rect(4, h - 4 - h * 0.14, w - 8, h * 0.14, rx=r * 0.8, fill="#000000", opacity=0.08)
     return s
 
 
