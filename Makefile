@@ -1,5 +1,5 @@
 # Developer shortcuts; ./play and ./test are what the README promises.
-.PHONY: build test asan release run fuzz bench format clean
+.PHONY: build test asan release run fuzz bench format clean stage-pictures
 build:
 	cmake --preset dev >/dev/null && cmake --build --preset dev
 test:
@@ -18,3 +18,9 @@ format:
 	find engine game app tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 clean:
 	rm -rf build build-release build-asan build-fuzz
+stage-pictures:
+	cmake --preset dev >/dev/null && cmake --build --preset dev --target view_sheet room_graph
+	./build/view_sheet --script tests/e2e/tarnwell_full.script --out docs/stages/tarnwell_views.png >/dev/null
+	./build/room_graph content/scenes/Tarnwell.json > docs/stages/tarnwell_rooms.dot
+	if command -v dot >/dev/null; then dot -Tsvg docs/stages/tarnwell_rooms.dot -o docs/stages/tarnwell_rooms.svg; \
+	else echo "Graphviz (dot) is not installed: tarnwell_rooms.svg was not redrawn"; fi

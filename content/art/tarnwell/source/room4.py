@@ -249,8 +249,8 @@ def view_04_01():
         cx, cy = 10 + (140 + i * 90) * 1.52, 10 + 170 * 1.52
         hotspot("04_01", "dial %d (arrow, round window centre %d,%d r 55)" % (i + 1, cx, cy),
                 cx - 55, cy - 55, 110, 110)
-    hotspot("04_01", "check button (brass plate)", 10 + 386 * 1.52, 10 + 150 * 1.52, 55, 61)
-    hotspot("04_01", "zoom 04_01_01 flip book", 10 + 165 * 1.52, 10 + 25 * 1.52, 190, 60)
+    hotspot("04_01", "check button (brass plate)", 590, 234, 70, 70)
+    hotspot("04_01", "zoom 04_01_01 flip book", 250, 38, 210, 80)
     hotspot("04_01", "getParam.GetButton (the trick box)", 270, 320, 180, 170)
 
 
@@ -382,7 +382,7 @@ def view_04_03():
     sprite("04_03_trick_2", base + ["rooms/04_03_automaton", "rooms/04_03_hat", "rooms/04_03_flower",
                                     "rooms/04_03_bulb_given", "rooms/04_03_light"])
     px, py = AUTO[0] + 229 * AUTO[2], AUTO[1] + 320 * AUTO[2]
-    hotspot("04_03", "getParam.GetButton / useParam1.UseButton (the breast pocket)", px - 80, py - 110, 160, 190)
+    hotspot("04_03", "getParam.GetButton / useParam1.UseButton (the breast pocket)", px - 80, py - 122, 160, 180)
     hotspot("04_03", "useParam2.UseButton (the head)", 220, 150, 290, 420)
 
 
@@ -405,8 +405,8 @@ def view_04_04():
     for i, c in enumerate(("red", "yellow", "blue")):
         cx = 100 + 160 + i * 100
         hotspot("04_04", "dial %d (%s slot; knob centre x %d, y 590/520/450 low/middle/high)" % (i + 1, c, cx),
-                cx - 30, 425, 60, 190)
-    hotspot("04_04", "check button (brass clasp)", 336, 630, 48, 40)
+                cx - 35, 420, 70, 200)
+    hotspot("04_04", "check button (brass clasp)", 320, 622, 80, 64)
     hotspot("04_04", "getParam.GetButton (the top hat)", 250, 300, 220, 190)
 
 

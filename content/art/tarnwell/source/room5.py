@@ -192,9 +192,11 @@ def view_05():
     sprite("05_stove_lit", ["rooms/05_stove_lit"])
     sprite("05_cupboard_open", ["rooms/05_cupboard_open"])
     sprite("05_door_open", ["rooms/05_door_open"])
-    hotspot("05", "zoom 05_01 door and wall cupboard", 70, 240, 240, 380)
+    hotspot("05", "zoom 05_01 door and wall cupboard (clear of the left arrow)", 90, 240, 210, 380)
     hotspot("05", "zoom 05_02 bed (and calendar above it)", 300, 230, 250, 380)
-    hotspot("05", "zoom 05_03 stove", 560, 300, 120, 300)
+    # The right arrow covers the stove's upper right: two rects keep clear of it.
+    hotspot("05", "zoom 05_03 stove, top (left of the right arrow)", 560, 290, 74, 170)
+    hotspot("05", "zoom 05_03 stove, body and feet (below the right arrow)", 560, 460, 120, 150)
     hotspot("05", "zoom 05_04 window", 290, 30, 150, 180)
     hotspot("05", "zoom 05_05 chest", 145, 610, 140, 110)
 
@@ -220,7 +222,7 @@ def view_05_01():
     sprite("05_01_cupboard_shut", ["rooms/05_01_cupboard_shut"])
     sprite("05_01_cupboard_open", ["rooms/05_01_cupboard_open"])
     hotspot("05_01", "useParam.UseButton (the knob hole)", 300, 390, 120, 120)
-    hotspot("05_01", "afterInputUI: zoom -> 07 (the open doorway)", 100, 40, 300, 760)
+    hotspot("05_01", "afterInputUI: zoom -> 07 (the open doorway, above the down arrow)", 100, 40, 300, 660)
     hotspot("05_01", "zoom 05_01_01 (the wall cupboard)", 465, 245, 200, 200)
 
 
@@ -339,7 +341,7 @@ def view_05_03_01():
     sprite("05_03_01_use2_1", base + ["rooms/05_03_01_fire0", "rooms/05_03_01_wax", "rooms/05_03_01_light"])
     sprite("05_03_01_use2_2", base + ["rooms/05_03_01_fire1", "rooms/05_03_01_melting", "rooms/05_03_01_light"])
     sprite("05_03_01_use2_3", base + ["rooms/05_03_01_fire2", "rooms/05_03_01_key", "rooms/05_03_01_light"])
-    hotspot("05_03_01", "useParam1.UseButton (the logs)", 150, 500, 420, 220)
+    hotspot("05_03_01", "useParam1.UseButton (the logs)", 150, 500, 420, 200)
     hotspot("05_03_01", "useParam2.UseButton (the iron pan)", 390, 220, 240, 140)
 
 

@@ -215,7 +215,9 @@ def view_06():
     sprite("06_pc_button", ["rooms/06_pc_button"])
     hotspot("06", "zoom 06_01 dog basket", 40, 540, 200, 110)
     hotspot("06", "zoom 06_02 plates", 245, 620, 230, 70)
-    hotspot("06", "zoom 06_03 desk", 480, 300, 230, 240)
+    # The right arrow covers the printer's right end: two rects keep clear of it.
+    hotspot("06", "zoom 06_03 desk, computer (left of the right arrow)", 480, 290, 154, 170)
+    hotspot("06", "zoom 06_03 desk, top and drawer (below the right arrow)", 480, 460, 230, 80)
     hotspot("06", "zoom 06_04 cracker tin", 550, 196, 84, 70)
 
 
@@ -268,7 +270,7 @@ def view_06_02():
     sprite("06_02_fed_1", ["rooms/06_02_base"] + answer_layers + ["rooms/06_02_pets", "rooms/06_02_light"])
     for i, (cx, cy) in enumerate(PLATES_02):
         hotspot("06_02", "plate %d (%s) SortButton; ItemImage covers the whole view" % (i + 1, PLATE_PETS[i]),
-                cx - 110, cy - 70, 220, 140)
+                cx - 105, cy - 70, 210, 140)
 
 
 def view_06_03():
@@ -323,7 +325,7 @@ def view_06_03_01():
     sprite("06_03_01_loaded", base + ["rooms/06_03_01_paper", "rooms/06_03_01_light"])
     sprite("06_03_01_printed", base + ["rooms/06_03_01_print", "rooms/06_03_01_light"])
     hotspot("06_03_01", "useWoodParam.UseButton (the input tray at the back)", 150, 100, 420, 230)
-    hotspot("06_03_01", "getCloth4Param.GetButton (the output tray in front)", 150, 560, 420, 200)
+    hotspot("06_03_01", "getCloth4Param.GetButton (the output tray in front)", 150, 540, 420, 160)
 
 
 def bezel(s):

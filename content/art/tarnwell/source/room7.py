@@ -203,7 +203,7 @@ def view_07():
         for item in RECORD_ITEMS:
             sprite("07_slot%d_%s" % (slot, item.lower()), ["rooms/07_slot%d_%s" % (slot, item.lower())])
     hotspot("07", "zoom 07_01 music cabinet", 44, 150, 160, 460)
-    hotspot("07", "zoom 07_02 music box on its table", 216, 470, 92, 140)
+    hotspot("07", "zoom 07_02 music box on its table", 212, 470, 86, 140)
     hotspot("07", "zoom 07_03 record cabinet", 300, 290, 170, 320)
     hotspot("07", "zoomPants -> 07_04 (the open wardrobe; only once LogicFlag027 is clear)", 530, 110, 180, 500)
     hotspot("07", "zoom 07_05 sofa", 20, 620, 270, 150)
@@ -377,7 +377,7 @@ def view_07_05():
     sprite("07_05_done", base + ["rooms/07_05_cane", "rooms/07_05_light"])
     sprite("07_05_use_1", base + ["rooms/07_05_fishing", "rooms/07_05_light"])
     hotspot("07_05", "getParam.GetButton (the record between the cushions)", 250, 380, 240, 120)
-    hotspot("07_05", "useParam.UseButton (the gap under the sofa)", 400, 600, 200, 60)
+    hotspot("07_05", "useParam.UseButton (the gap under the sofa)", 420, 590, 200, 80)
 
 
 def view_07_06():
@@ -407,7 +407,7 @@ def view_07_06():
     sprite("07_06_closed", base + ["rooms/07_06_closed", "rooms/07_06_light"])
     sprite("07_06_open_item", base + ["rooms/07_06_open", "rooms/07_06_cane", "rooms/07_06_light"])
     sprite("07_06_open_empty", base + ["rooms/07_06_open", "rooms/07_06_light"])
-    hotspot("07_06", "openButton (the curtains)", 110, 44, 500, 680)
+    hotspot("07_06", "openButton (the curtains)", 110, 44, 500, 660)
     hotspot("07_06", "getParam.GetButton (the cane in the alcove)", 280, 340, 200, 360)
 
 
