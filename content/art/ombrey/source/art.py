@@ -236,7 +236,7 @@ def blob(s, cx, cy, rx, ry, r, n=9, jitter=0.12):
 # One source per room, kept in all its views (see the design page): the key light's colour
 # and strength, the fill's, the evening tint over everything and the vignette.
 LIGHTS = {
-    "kitchen": dict(key=FIRE, key_a=0.34, fill="#cfe0e8", fill_a=0.2, tint="#4a3350", dim=0.07, vignette=0.34),
+    "kitchen": dict(key=FIRE, key_a=0.4, fill="#cfe0e8", fill_a=0.22, tint="#4a3350", dim=0.1, vignette=0.42),
     "storeroom": dict(key="#dce8ee", key_a=0.26, fill=FIRE, fill_a=0.22, tint="#3a3550", dim=0.12, vignette=0.42),
     "farmyard": dict(key="#fff6e2", key_a=0.22, fill=MIST, fill_a=0.25, tint="#6a6a86", dim=0.05, vignette=0.22),
     "cottage": dict(key="#ffd58a", key_a=0.3, fill=MIST, fill_a=0.15, tint="#5a4a66", dim=0.05, vignette=0.26),

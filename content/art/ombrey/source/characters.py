@@ -333,26 +333,23 @@ def lid_leaning(s, x, y, k, ow_px=2.2):
 
 
 def steam(s, x, y, k, colour="white", phase=0, height=260, spread=1.0, opacity=1.0):
-    """Steam rising from (x, y): soft curling wisps. colour 'white' or 'gold'; phase (0..3) shifts the
-    curls so frames can make it drift."""
-    col, edge = {"white": ("#ffffff", "#dfe6ea"), "gold": ("#ffe49a", "#ffb84a")}[colour]
+    """Steam rising from (x, y): three soft plumes that swell and fade as they rise, each a
+    column of overlapping puffs round a curling core. colour 'white' or 'gold'; phase (0..3)
+    shifts the curls so frames can make it drift."""
+    col, edge = {"white": ("#ffffff", "#e4ecee"), "gold": ("#ffe8a8", "#ffb84e")}[colour]
     group(s, x, y, k)
-    r = rng("steam", phase)
-    for i, dx in enumerate((-50, 0, 50)):
+    for i, dx in enumerate((-44, 4, 48)):
+        n = 14 + int(height / 40)
         pts = []
-        for j in range(6):
-            t = j / 5.0
-            sway = math.sin(t * 5 + phase * 1.3 + i * 2.1) * 26 * spread
-            pts.append((dx * spread * (1 + t * 0.6) + sway, -t * height * (0.85 + 0.15 * ((i + phase) % 2))))
-        d = smooth(pts)
-        w = 26 - i % 2 * 6
-        s.path(d, stroke=edge, stroke_width=w + 10, stroke_linecap="round", opacity=0.25 * opacity)
-        s.path(d, stroke=col, stroke_width=w, stroke_linecap="round", opacity=0.55 * opacity)
-        s.path(d, stroke=col, stroke_width=w * 0.35, stroke_linecap="round", opacity=0.6 * opacity)
-    for j in range(3):
-        cx = r.uniform(-60, 60) * spread
-        cy = -height * r.uniform(0.75, 1.05)
-        s.circle(cx, cy, r.uniform(14, 24), fill=col, opacity=0.35 * opacity)
+        for j in range(n):
+            t = (j + 0.5) / n
+            sway = math.sin(t * 4.2 + phase * 1.3 + i * 2.1) * 26 * spread
+            pts.append((dx * spread * (1 + t * 0.5) + sway, -t * height * (0.82 + 0.18 * ((i + phase) % 2)), t))
+        for px, py, t in pts:
+            rr = (14 + 34 * t) * spread * (0.95 if i == 1 else 0.78)
+            a = 0.42 * (1 - t) ** 0.9 * opacity
+            s.circle(px, py, rr * 1.3, fill=s.radial([(0, edge, min(1, a * 0.7)), (1, edge, 0)]))
+            s.circle(px, py, rr, fill=s.radial([(0, col, min(1, a * 1.3)), (0.6, col, min(1, a * 0.8)), (1, col, 0)]))
     s.close()
 
 

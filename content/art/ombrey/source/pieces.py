@@ -11,7 +11,7 @@ those units (2.2 in room views, 3.2 in close-ups) unless a function takes k and 
 import math
 
 from art import (picture, sprite, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, grain, blob,
-                 stones, bricks, timber, tiled_roof, plank_wall, star_points, INK, PAPER, CREAM, IRON, IRON_L, IRON_D,
+                 plaster_wall, stones, bricks, timber, tiled_roof, plank_wall, star_points, INK, PAPER, CREAM, IRON, IRON_L, IRON_D,
                  RUST, FIRE, FIRE_L, EMBER, WOOD, WOOD_D, WOOD_L, STONE, STONE_D, TERRACOTTA, TERRACOTTA_D, WHEAT,
                  WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, APPLE, APPLE_D, CARROT, DRESSER_BLUE, DRESSER_BLUE_D,
                  DRESSER_BLUE_L, BRASS, BRASS_D, BRASS_L, SILVER, SILVER_D, SILVER_L, MIST, MIST_D, PLASTER, PLASTER_D,
@@ -805,7 +805,7 @@ def windmill(s, x, y, k, sails=0, ow=None, lit=True, door="shut"):
 # The kitchen hearth: the chimney breast with the bread oven, the carved beam and Pottle's fire ---------
 # Local units are the hearth view's own pixels (01_01 draws it at k = 1 from the origin); the floor
 # in front of it is at y = 690; the breast rises to y = -600 for the kitchen's tall view.
-HEARTH = dict(floor=690, left=30, right=700, top=-600,
+HEARTH = dict(floor=690, left=30, right=700, top=-600, stone_top=150,
               beam=(36, 238, 288, 72),            # x, y, w, h of the carved oak beam over the oven
               roundels=[(72, 274), (144, 274), (216, 274), (288, 274)], roundel_r=29,
               oven=(90, 377, 180, 156),           # the oven's iron door (its arch included)
@@ -823,7 +823,15 @@ def hearth_breast(s, ow, top=None):
     H = HEARTH
     top = H["top"] if top is None else top
     x0, x1, fl = H["left"], H["right"], H["floor"]
-    stones(s, x0, top, x1, fl, course=40, fill=STONE, seed=11, min_w=46, max_w=100)
+    st = H["stone_top"]
+    # Limewashed above, bare field stone round the oven and the fire, soot over the opening.
+    if top < st:
+        plaster_wall(s, x0, top, x1, st + 10, k=1.6, top=shade(PLASTER, -0.04), bottom=PLASTER_D, seed=9)
+        ox = H["opening"][0] + H["opening"][2] / 2.0
+        s.rect(x0, top, x1 - x0, st + 10 - top, fill=s.radial([(0, "#3a2a20", 0.5), (0.5, "#3a2a20", 0.2),
+                                                               (1, "#3a2a20", 0)], cx=ox, cy=st, r=300, user=True))
+        corn_dolly(s, 230, st - 160, 0.7, ow)
+    stones(s, x0, max(top, st), x1, fl, course=40, fill=STONE, seed=11, min_w=46, max_w=100)
     s.rect(x0, top, x1 - x0, fl - top, fill=s.linear([(0, "#2a1a14", 0.25), (0.1, "#2a1a14", 0), (0.9, "#2a1a14", 0),
                                                       (1, "#2a1a14", 0.3)], x1="0%", y1="0%", x2="100%", y2="0%"))
     s.rect(x0, top, x1 - x0, fl - top, stroke=INK, stroke_width=ow)
@@ -867,6 +875,26 @@ def hearth_breast(s, ow, top=None):
     # The hearthstone.
     s.rect(ox - 20, fl - 8, ow_ + 40, 16, rx=4, fill=s.linear([(0, shade(STONE, 0.25)), (1, STONE_D)]), stroke=INK,
            stroke_width=ow)
+
+
+def corn_dolly(s, x, y, k, ow):
+    """A corn dolly: last year's harvest plaited into a knot and hung by a red ribbon, (x, y) its
+    ribbon's nail."""
+    group(s, x, y, k)
+    w = ow / k
+    s.circle(0, 0, 4, fill=IRON, stroke=INK, stroke_width=w * 0.6)
+    s.path("M0,0 L-10,30 M0,0 L10,30", stroke=APPLE, stroke_width=4)
+    body = "M0,30 C40,50 46,110 20,150 C10,166 -10,166 -20,150 C-46,110 -40,50 0,30 Z"
+    s.path(body, fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]), stroke=INK, stroke_width=w)
+    plait = " ".join("M%s,%s q8,6 16,0" % (fmt(-8 + (i % 2) * 4), fmt(50 + i * 12)) for i in range(8))
+    s.path(plait, stroke=WHEAT_D, stroke_width=2.2)
+    for a in (-30, -15, 0, 15, 30):
+        ex, ey = 40 * math.sin(math.radians(a)), 150 + 50 * math.cos(math.radians(a))
+        s.path("M0,150 L%s,%s" % (fmt(ex), fmt(ey)), stroke=WHEAT_D, stroke_width=3)
+        s.ellipse(ex, ey, 5, 10, fill=WHEAT, stroke=INK, stroke_width=w * 0.6,
+                  transform="rotate(%s %s %s)" % (fmt(-a), fmt(ex), fmt(ey)))
+    s.path("M-14,140 q14,10 28,0", stroke=APPLE, stroke_width=5)
+    s.close()
 
 
 def oven_door(s, ow, state="shut", glow=0.0):
