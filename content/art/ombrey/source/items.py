@@ -58,16 +58,18 @@ def bucket(s, ow, full=False):
 
 
 def hoe(s, ow):
-    """Hobb's hoe: a long ash handle and a square iron blade set at a right angle."""
-    limb(s, [(38, 186), (96, 104), (150, 28)], 11, "#c8a06a", ow, highlight="#f4dcae")
-    s.path("M50,170 L92,110", stroke=WOOD_D, stroke_width=2, opacity=0.5)
-    s.path("M148,30 C160,22 172,26 176,38", stroke=INK, stroke_width=ow + 6, stroke_linecap="round")
-    s.path("M148,30 C160,22 172,26 176,38", stroke=IRON_L, stroke_width=6, stroke_linecap="round")
-    s.path("M150,40 L194,44 L196,92 C180,98 160,96 146,90 Z", fill=s.linear([(0, IRON_L), (0.5, "#8a8f98"), (1, IRON)],
-                                                                          x1="0%", y1="0%", x2="100%", y2="0%"),
-           stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.path("M148,86 C162,92 180,93 194,88", stroke="#d8dde4", stroke_width=ow * 0.9, opacity=0.85)
-    s.rect(142, 24, 14, 16, rx=3, fill=IRON, stroke=INK, stroke_width=ow * 0.7, transform="rotate(35 149 32)")
+    """Hobb's hoe: a long ash handle, an iron gooseneck curving over and a wide flat blade on it,
+    its bright cutting edge down."""
+    limb(s, [(32, 188), (84, 116), (128, 54)], 11, "#c8a06a", ow, highlight="#f4dcae")
+    s.path("M44,172 L86,112", stroke=WOOD_D, stroke_width=2, opacity=0.5)
+    neck = "M126,56 C134,30 166,26 170,52 L168,74"
+    s.path(neck, stroke=INK, stroke_width=8 + 2 * ow, stroke_linecap="round")
+    s.path(neck, stroke=IRON_L, stroke_width=8, stroke_linecap="round")
+    s.rect(118, 50, 16, 22, rx=3, fill=IRON, stroke=INK, stroke_width=ow * 0.8, transform="rotate(35 126 61)")
+    s.path("M132,76 L196,66 L198,108 L130,120 Z", fill=s.linear([(0, IRON), (0.6, IRON_L), (1, "#9aa0aa")]), stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    s.path("M132,114 L197,102", stroke="#eef1f4", stroke_width=ow * 1.1, opacity=0.9, stroke_linecap="round")
+    s.circle(168, 80, 3.5, fill=IRON_D)
 
 
 def rope(s, ow):

@@ -37,7 +37,7 @@ def balloon(s, x, y, w, h, tail, ow, item=None, fill=0.6):
         side = "bottom" if ty >= cy else "top"
     else:
         side = "left" if tx < cx else "right"
-    half = 0.1 * (w if side in ("bottom", "top") else h)
+    half = max(0.13 * (w if side in ("bottom", "top") else h), 0.1 * min(w, h))
     if side in ("bottom", "top"):
         ex = min(max(cx + (tx - cx) * 0.5, x + r + half), x + w - r - half)
         ey = y + h if side == "bottom" else y
@@ -48,10 +48,17 @@ def balloon(s, x, y, w, h, tail, ow, item=None, fill=0.6):
         ex = x if side == "left" else x + w
         a0, a1 = (ex, ey - half), (ex, ey + half)
         edge_colour = mix(top, bottom, (ey - y) / float(h))
-    bx, by = (cx - tx) * 0.25, (cy - ty) * 0.25
-    tail_d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        fmt(a0[0]), fmt(a0[1]), fmt((a0[0] + tx) / 2.0 - by * 0.5), fmt((a0[1] + ty) / 2.0 + bx * 0.5), fmt(tx), fmt(ty),
-        fmt((a1[0] + tx) / 2.0 - by * 0.2), fmt((a1[1] + ty) / 2.0 + bx * 0.2), fmt(a1[0]), fmt(a1[1]))
+    # A curved wedge: both edges bow the same way, the leading one more, so the tail sweeps.
+    mx, my = (a0[0] + a1[0]) / 2.0, (a0[1] + a1[1]) / 2.0
+    dx, dy = tx - mx, ty - my
+    ln = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / ln, dx / ln
+    if nx * (a0[0] - mx) + ny * (a0[1] - my) < 0:
+        nx, ny = -nx, -ny
+    c0 = (mx + dx * 0.45 + nx * half * 1.1, my + dy * 0.45 + ny * half * 1.1)
+    c1 = (mx + dx * 0.55 + nx * half * 0.1, my + dy * 0.55 + ny * half * 0.1)
+    tail_d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(a0[0]), fmt(a0[1]), fmt(c0[0]), fmt(c0[1]), fmt(tx), fmt(ty),
+                                                    fmt(c1[0]), fmt(c1[1]), fmt(a1[0]), fmt(a1[1]))
     s.rect(x + 5, y + 7, w, h, rx=r, fill=INK, opacity=0.22)
     s.path(tail_d, fill=edge_colour, stroke=INK, stroke_width=ow, stroke_linejoin="round")
     s.rect(x, y, w, h, rx=r, fill=s.linear([(0, top), (1, bottom)]), stroke=INK, stroke_width=ow)
@@ -87,7 +94,15 @@ def balloon_picture(name, w, h, item, tail, margin=None):
         y1 -= h * span
     elif ty <= h * 0.2:
         y0 += h * span
-    balloon(s, x0, y0, x1 - x0, y1 - y0, tail, 3.2, item=item)
+    # A round body, not a capsule: at most 1.2 times as tall as it is wide, centred in what is left.
+    bw, bh = x1 - x0, y1 - y0
+    if bh > bw * 1.2:
+        y0 += (bh - bw * 1.2) / 2.0
+        bh = bw * 1.2
+    if bw > bh * 1.2:
+        x0 += (bw - bh * 1.2) / 2.0
+        bw = bh * 1.2
+    balloon(s, x0, y0, bw, bh, tail, 3.2, item=item, fill=0.6)
     sprite(name, ["rooms/" + name])
     return s
 
@@ -830,7 +845,7 @@ def hearth_breast(s, ow, top=None):
         ox = H["opening"][0] + H["opening"][2] / 2.0
         s.rect(x0, top, x1 - x0, st + 10 - top, fill=s.radial([(0, "#3a2a20", 0.5), (0.5, "#3a2a20", 0.2),
                                                                (1, "#3a2a20", 0)], cx=ox, cy=st, r=300, user=True))
-        corn_dolly(s, 230, st - 160, 0.7, ow)
+        corn_dolly(s, 236, st - 120, 0.5, ow)
     stones(s, x0, max(top, st), x1, fl, course=40, fill=STONE, seed=11, min_w=46, max_w=100)
     s.rect(x0, top, x1 - x0, fl - top, fill=s.linear([(0, "#2a1a14", 0.25), (0.1, "#2a1a14", 0), (0.9, "#2a1a14", 0),
                                                       (1, "#2a1a14", 0.3)], x1="0%", y1="0%", x2="100%", y2="0%"))

@@ -479,7 +479,7 @@ def _pottle_view():
                  opacity=r.uniform(0.25, 0.5))
     # What goes in: the potato falling and its splash, the carrot, the ladle stirring, the lid coming down.
     s = picture("rooms/01_01_02_potato_fall")
-    items.place(s, "item001", x + 10, rim - 110, 120, rotate=20, ow_px=3.2)
+    items.place(s, "item001", x + 10, rim - 110, 160, rotate=20, ow_px=3.2)
     _motion(s, x + 10, rim - 190, 50)
     s = picture("rooms/01_01_02_splash")
     _splash(s, x, rim)
