@@ -629,8 +629,8 @@ def _lid_views():
     # Pottle's rim and the stew's golden steam round the lid, the hearth's dark behind.
     s.rect(0, 0, VIEW_W, VIEW_H, fill=s.radial([(0, "#4a3020"), (1, "#120c08")], cx="50%", cy="55%"))
     s.circle(360, 400, 340, fill=s.radial([(0, IRON_L), (1, IRON_D)]), stroke=INK, stroke_width=3.2)
-    characters.steam(s, 90, 700, 1.2, colour="gold", height=500, opacity=1.4)
-    characters.steam(s, 640, 720, 1.2, colour="gold", phase=2, height=520, opacity=1.4)
+    characters.steam(s, 10, 800, 1.5, colour="gold", height=320, spread=0.9, opacity=1.0)
+    characters.steam(s, 710, 820, 1.5, colour="gold", phase=2, height=320, spread=0.9, opacity=1.0)
     _lid_top(s, 360, 400, 300, 3.2)
     light_layer("rooms/01_01_02_03_light", "kitchen", key=(360, 860, 520), fill=(820, 0, 380))
     sprite("01_01_02_03_lid", ["rooms/01_01_02_03_base", "rooms/01_01_02_03_light"])
@@ -656,11 +656,12 @@ def _lid_views():
     s.path("M300,586 L312,530 L408,530 L420,586 Z", fill=s.linear([(0, IRON_D), (0.4, IRON_L), (1, IRON_D)],
                                                                  x1="0%", y1="0%", x2="100%", y2="0%"),
            stroke=INK, stroke_width=3.2)
-    s.ellipse(360, 520, 74, 30, fill=s.radial([(0, "#c4cad2"), (0.6, IRON_L), (1, IRON)], cx="40%", cy="30%"),
+    s.ellipse(360, 520, 74, 30, fill=s.radial([(0, "#fff0b8"), (0.5, BRASS_L), (1, BRASS_D)], cx="40%", cy="30%"),
               stroke=INK, stroke_width=3.2)
-    s.path("M320,512 C340,500 370,498 392,504", stroke="#ffffff", stroke_width=4, opacity=0.5, stroke_linecap="round")
-    characters.steam(s, 40, 820, 1.4, colour="gold", height=600, opacity=1.2)
-    characters.steam(s, 690, 840, 1.4, colour="gold", phase=2, height=600, opacity=1.2)
+    s.ellipse(360, 518, 50, 18, stroke=BRASS_D, stroke_width=2.4)
+    s.path("M320,512 C340,500 370,498 392,504", stroke="#ffffff", stroke_width=4, opacity=0.6, stroke_linecap="round")
+    characters.steam(s, -30, 860, 1.6, colour="gold", height=260, spread=0.8, opacity=0.9)
+    characters.steam(s, 750, 880, 1.6, colour="gold", phase=2, height=260, spread=0.8, opacity=0.9)
     light_layer("rooms/01_01_02_03_01_light", "kitchen", key=(360, 900, 560), fill=(820, 0, 380))
     sprite("01_01_02_03_01_logic", ["rooms/01_01_02_03_01_base", "rooms/01_01_02_03_01_light"])
     for name in pieces.HARVEST:
