@@ -7,7 +7,7 @@ pose's elbow and hand points, so a room module can draw a pose of its own with t
 (see the *_parts functions), and anything held is an item picture placed at the hand.
 
 Sizes at k = 1 (local units): Pottle 300 wide, 250 tall without its lid; Hobb 560 tall; Nan in
-her chair 520 tall; Wick 620 tall; Posy sitting 330 tall.
+her chair 580 tall; Wick 620 tall; Posy sitting 330 tall.
 """
 
 import math
