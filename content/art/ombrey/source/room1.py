@@ -1,0 +1,875 @@
+"""Room 1, the farm kitchen: the room (01), the hearth (01_01), the bread oven (01_01_01), Pottle
+(01_01_02) with the opening, its plates (01_01_02_02), its lid and the lid lock with the ending
+(01_01_02_03, 01_01_02_03_01), and the blue dresser (01_02).
+
+The hearth is drawn once, in the hearth view's own pixels (pieces.HEARTH); every view of it is
+the same drawing placed by one mapping (position and scale), so a detail shows exactly what its
+parent shows, closer. The kitchen's light is the hearth's fire (warm, from the centre-bottom)
+with the misty window's cool fill from the right, in every view.
+"""
+
+import math
+
+from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, smooth, limb,
+                 blob, plaster_wall, stones, timber, ceiling_beams, tile_floor, window, mist_band, corners, fmt, shade,
+                 mix, INK, PAPER, CREAM, PLASTER, PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT,
+                 WHEAT_D, SAGE, SAGE_D, DRESSER_BLUE, DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, FIRE,
+                 FIRE_L, EMBER, APPLE, CARROT, BRASS, BRASS_D, BRASS_L, MIST, MIST_D, SKY_GOLD, DUSK, STRAW, STRAW_D,
+                 VIEW_W, VIEW_H)
+import characters
+import items
+import pieces
+
+H = pieces.HEARTH
+LEFT_RIGHT_DOWN = ("left", "right", "down")
+
+# Where the hearth stands in each view: (x, y, k) maps hearth units to view pixels.
+HEARTH_IN = {
+    "01": (250 - H["left"] * 0.388, 580 - H["floor"] * 0.388, 0.388),
+    "01_01": (0, 0, 1.0),
+    "01_01_01": (60, -268.5, 1.667),
+    "01_01_02": (-372, -331, 1.5),
+}
+
+
+def in_view(view, x, y):
+    hx, hy, k = HEARTH_IN[view]
+    return hx + x * k, hy + y * k
+
+
+def _hearth_group(s, view):
+    hx, hy, k = HEARTH_IN[view]
+    s.open("translate(%s,%s) scale(%s)" % (fmt(hx), fmt(hy), fmt(k)))
+    return outline(k) if view != "01" else 2.2 / k
+
+
+def _pottle(s, view, mood, contents="water", lid="off", look=(0, 0), warm=0.7):
+    px, py, pk = H["pottle"]
+    hx, hy, k = HEARTH_IN[view]
+    characters.pottle(s, hx + px * k, hy + py * k, pk * k, mood, contents=contents, lid=lid, look=look, warm=warm,
+                      ow=2.2 if view == "01" else 3.2)
+
+
+def _steam(s, view, colour, phase=0, strength=1.0):
+    px, py, pk = H["pottle"]
+    hx, hy, k = HEARTH_IN[view]
+    rim = py - 232 * pk
+    characters.steam(s, hx + px * k, hy + rim * k, pk * k * 1.1, colour=colour, phase=phase, height=300,
+                     opacity=strength)
+
+
+# The kitchen, 01 --------------------------------------------------------------------------------
+FLOOR_01 = 580
+DRESSER_01 = (96, 180, 140, 420)   # x, y, w, h in view 01
+
+
+def dresser(s, x, y, k, state="shut", ow=None):
+    """The blue painted dresser in a local 140 x 420 box (view 01's size at k = 1): a plate rack
+    with jugs and cups, two drawers, two lower doors with a keyhole. state 'shut', 'open' (the
+    lower doors stand open on the cupboard's dim inside), 'key' (the key in the keyhole)."""
+    ow = outline(k, close_up=k > 1.2) if ow is None else ow / k
+    group(s, x, y, k)
+    blue = s.linear([(0, DRESSER_BLUE_L), (0.3, DRESSER_BLUE), (1, DRESSER_BLUE_D)], x1="0%", y1="0%", x2="100%", y2="0%")
+    contact_shadow(s, 70, 420, 86, 8, 0.5)
+    # Cornice and the rack's back boards.
+    s.rect(6, 18, 128, 262, fill=shade(DRESSER_BLUE_D, -0.25), stroke=INK, stroke_width=ow)
+    for i in range(1, 6):
+        s.line(6 + i * 128 / 6.0, 20, 6 + i * 128 / 6.0, 278, stroke=shade(DRESSER_BLUE_D, -0.45), width=1.2)
+    s.path("M0,20 L140,20 L134,6 L6,6 Z", fill=blue, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.rect(-2, 0, 144, 8, rx=2, fill=DRESSER_BLUE_L, stroke=INK, stroke_width=ow)
+    for side in (0, 128):
+        s.rect(side, 18, 12, 264, fill=blue, stroke=INK, stroke_width=ow)
+    # Three shelves: plates standing on edge with blue rims, jugs and hanging cups.
+    r = rng("dresser")
+    for j, sy in enumerate((92, 170, 250)):
+        s.rect(10, sy, 120, 7, fill=DRESSER_BLUE_L, stroke=INK, stroke_width=ow * 0.8)
+        if j < 2:
+            for i in range(4):
+                cx = 26 + i * 29
+                s.ellipse(cx, sy - 24, 13, 24, fill=s.radial([(0, "#fffdf6"), (1, "#e0d0b0")]), stroke=INK,
+                          stroke_width=ow * 0.7)
+                s.ellipse(cx, sy - 24, 9, 18, stroke=(APPLE, "#e2b85a", "#7a9a5a", DRESSER_BLUE_D)[(i + j) % 4],
+                          stroke_width=2.4)
+                s.line(cx - 12, sy - 12, cx + 12, sy - 12, stroke=WOOD_D, width=2)
+        else:
+            for i, (cx, c) in enumerate(((30, "#e8dcc0"), (70, TERRACOTTA), (108, "#e8dcc0"))):
+                s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+                    cx - 11, sy, cx - 15, sy - 18, cx - 9, sy - 30, cx - 6, sy - 34, cx + 6, sy - 34, cx + 9, sy - 30,
+                    cx + 15, sy - 18, cx + 11, sy), fill=s.linear([(0, shade(c, 0.2)), (1, shade(c, -0.2))], x1="0%",
+                                                                   y1="0%", x2="100%", y2="0%"),
+                    stroke=INK, stroke_width=ow * 0.7)
+                s.path("M%s,%s q9,2 6,14" % (cx + 9, sy - 26), stroke=INK, stroke_width=ow * 0.8)
+        if j == 0:
+            for i in range(5):
+                s.path("M%s,%s v5" % (18 + i * 26, sy + 7), stroke=BRASS_D, stroke_width=1.6)
+                s.path("M%s,%s a6,5 0 0 0 12,0 Z" % (12 + i * 26, sy + 12), fill="#fbf4e2", stroke=INK,
+                       stroke_width=ow * 0.5)
+    # The base: worktop, two drawers, two doors.
+    s.rect(-4, 276, 148, 12, rx=2, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow)
+    s.rect(2, 288, 136, 122, fill=blue, stroke=INK, stroke_width=ow)
+    for dx in (8, 72):
+        s.rect(dx, 294, 60, 22, rx=2, fill=shade(DRESSER_BLUE, 0.08), stroke=INK, stroke_width=ow * 0.8)
+        s.circle(dx + 30, 305, 3.5, fill=BRASS, stroke=INK, stroke_width=ow * 0.5)
+    dy0, dh = 322, 84
+    if state == "open":
+        s.rect(8, dy0, 124, dh, fill=s.linear([(0, "#1c1e28"), (1, "#2c2a30")]), stroke=INK, stroke_width=ow * 0.8)
+        s.rect(8, dy0 + 44, 124, 5, fill=shade(DRESSER_BLUE_D, -0.3))
+        for (x0, x1) in ((8, -22), (132, 162)):
+            s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (x0, dy0, x1, dy0 + 6, x1, dy0 + dh - 6, x0, dy0 + dh),
+                   fill=s.linear([(0, DRESSER_BLUE_D), (1, DRESSER_BLUE)], x1="0%", y1="0%", x2="100%", y2="0%"),
+                   stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    else:
+        for dx in (8, 72):
+            s.rect(dx, dy0, 60, dh, rx=2, fill=shade(DRESSER_BLUE, 0.05), stroke=INK, stroke_width=ow * 0.8)
+            s.rect(dx + 8, dy0 + 8, 44, dh - 16, rx=6, stroke=DRESSER_BLUE_D, stroke_width=ow * 0.8)
+            # A painted tulip on each door.
+            cx = dx + 30
+            s.path("M%s,%s v22" % (cx, dy0 + 36), stroke=SAGE_D, stroke_width=2)
+            s.path("M%s,%s c-8,-4 -8,-16 0,-20 c8,4 8,16 0,20 Z" % (cx, dy0 + 38), fill=APPLE, opacity=0.85)
+            s.path("M%s,%s q-8,-2 -10,-10 M%s,%s q8,-2 10,-10" % (cx, dy0 + 56, cx, dy0 + 56), stroke=SAGE_D,
+                   stroke_width=2)
+        s.line(70, dy0 + 2, 70, dy0 + dh - 2, stroke=INK, width=ow)
+        s.rect(64, dy0 + 34, 12, 16, rx=3, fill=s.linear([(0, BRASS_L), (1, BRASS_D)]), stroke=INK,
+               stroke_width=ow * 0.6)
+        s.path("M70,%s a2.2,2.2 0 1 1 0.1,0 l-1,5 h2 Z" % (dy0 + 40), fill=INK)
+        if state == "key":
+            s.rect(67, dy0 + 24, 6, 18, rx=2, fill=BRASS, stroke=INK, stroke_width=ow * 0.5)
+    s.rect(-2, 408, 144, 12, rx=2, fill=shade(DRESSER_BLUE_D, -0.2), stroke=INK, stroke_width=ow)
+    s.close()
+
+
+def _kitchen_base():
+    s = picture("rooms/01_base")
+    ceiling_beams(s, 86, step=170)
+    plaster_wall(s, 0, 86, VIEW_W, FLOOR_01, seed=1)
+    # The door to the storeroom at the far left, ajar on its warm lamplight.
+    s.rect(-10, 206, 78, FLOOR_01 - 206, fill=WOOD_D, stroke=INK, stroke_width=2.2)
+    s.rect(-10, 214, 66, FLOOR_01 - 214, fill="#3a2a1e")
+    s.path("M-10,214 L40,224 L40,%s L-10,%s Z" % (FLOOR_01 - 6, FLOOR_01), fill=s.linear([(0, WOOD), (1, WOOD_D)]),
+           stroke=INK, stroke_width=2.2)
+    grain(s, -6, 226, 44, FLOOR_01 - 240, WOOD_D, n=3)
+    s.circle(32, 410, 4, fill=BRASS, stroke=INK, stroke_width=1.2)
+    # Tiles, and the rag rug in front of the hearth.
+    tile_floor(s, FLOOR_01, cx=380, seed=1)
+    s.rect(0, FLOOR_01 - 12, VIEW_W, 12, fill=s.linear([(0, shade(PLASTER_D, -0.2)), (1, shade(PLASTER_D, -0.45))]))
+    for i, (rx, ry, c) in enumerate(((170, 42, "#8a5a6a"), (150, 34, "#c8a050"), (126, 26, "#6a8a9a"),
+                                     (100, 19, APPLE), (70, 12, "#c8a050"))):
+        s.ellipse(386, 646, rx, ry, fill=c, stroke=INK if i == 0 else shade(c, -0.3), stroke_width=2.2 if i == 0 else 1.6)
+    # The window onto the mist, copper pans beside it, a string of onions.
+    window(s, 556, 168, 120, 196, view="hamlet", seed=3)
+    s.path("M512,120 h40", stroke=WOOD_D, stroke_width=5)
+    for i, (px, py, r) in enumerate(((520, 168, 22), (540, 214, 18))):
+        s.line(px, 124, px, py - r, stroke=INK, width=1.6)
+        s.circle(px, py, r, fill=s.radial([(0, "#f0a070"), (0.6, "#c06a3a"), (1, "#7a3a1a")], cx="35%", cy="30%"),
+                 stroke=INK, stroke_width=2.2)
+    s.line(690, 120, 690, 160, stroke="#8a7a5a", width=2)
+    for i in range(5):
+        oy = 168 + i * 22
+        s.ellipse(690 + (i % 2) * 8 - 4, oy, 11, 12, fill=s.radial([(0, "#f4d8a8"), (1, "#c89050")], cx="35%", cy="30%"),
+                  stroke=INK, stroke_width=1.6)
+    # The hearth (its changing parts are overlays).
+    ow = _hearth_group(s, "01")
+    pieces.hearth_breast(s, ow)
+    pieces.oven_door(s, ow, "shut")
+    pieces.hearth_fire(s, ow, "low")
+    s.close()
+    # The table under the window and a bench in front; a basket of onions in the front left.
+    _table(s)
+    _onion_basket(s, 82, 740, 1.0)
+    # The dresser.
+    dresser(s, *DRESSER_01[:2], k=1.0)
+    return s
+
+
+def _table(s, bowls=False):
+    ow = 2.2
+    contact_shadow(s, 640, 646, 130, 14, 0.45)
+    for lx in (556, 712):
+        s.rect(lx - 8, 546, 16, 100, fill=s.linear([(0, WOOD), (1, WOOD_D)], x1="0%", y1="0%", x2="100%", y2="0%"),
+               stroke=INK, stroke_width=ow)
+    s.path("M530,520 L740,520 L740,548 L530,548 Z", fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow)
+    s.path("M546,494 L740,494 L740,520 L530,520 Z", fill=s.linear([(0, "#e8d4b0"), (1, "#d0b688")]), stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    grain(s, 540, 496, 190, 22, WOOD, n=2, vertical=False, opacity=0.35)
+    # A jug and a loaf on the table's far end: the table is bare of anything that could be taken.
+    s.path("M700,494 C694,480 698,470 704,466 L716,466 C722,470 726,480 720,494 Z", fill=s.linear([(0, "#f0e4cc"),
+                                                                                                 (1, "#c8b898")]),
+           stroke=INK, stroke_width=ow)
+    # The bench in front, cut by the frame.
+    contact_shadow(s, 600, 760, 170, 14, 0.45)
+    s.path("M430,690 L740,690 L740,712 L430,712 Z", fill=s.linear([(0, WOOD_L), (1, WOOD_D)]), stroke=INK, stroke_width=ow)
+    for lx in (452, 690):
+        s.rect(lx - 9, 712, 18, 52, fill=WOOD_D, stroke=INK, stroke_width=ow)
+
+
+def _onion_basket(s, x, y, k):
+    ow = 2.2 / k
+    group(s, x, y, k)
+    contact_shadow(s, 0, 0, 80, 10, 0.5)
+    r = rng("onions")
+    for i in range(9):
+        ox, oy = -50 + (i % 5) * 25 + (i // 5) * 12, -70 - (i // 5) * 16 + r.uniform(-4, 4)
+        s.path("M%s,%s c-14,0 -18,-20 0,-30 c18,10 14,30 0,30 Z" % (fmt(ox), fmt(oy + 14)),
+               fill=s.radial([(0, "#f4d8a8"), (0.6, "#d8a060"), (1, "#9a6030")], cx="35%", cy="30%"), stroke=INK,
+               stroke_width=ow)
+        s.path("M%s,%s q2,-10 6,-14" % (fmt(ox), fmt(oy - 16)), stroke="#8a6a3a", stroke_width=2)
+    s.path("M-70,-60 L70,-60 L58,0 L-58,0 Z", fill=s.linear([(0, STRAW), (1, STRAW_D)]), stroke=INK, stroke_width=ow,
+           stroke_linejoin="round")
+    weave = " ".join("M%s,-56 L%s,-4" % (fmt(-64 + i * 14), fmt(-54 + i * 12)) for i in range(10))
+    s.path(weave, stroke=STRAW_D, stroke_width=2.4, opacity=0.8)
+    s.path("M-66,-40 L66,-40 M-62,-20 L62,-20", stroke=STRAW_D, stroke_width=2.4, opacity=0.8)
+    s.path("M-56,-62 C-50,-110 50,-110 56,-62", stroke=INK, stroke_width=9 + 2 * ow)
+    s.path("M-56,-62 C-50,-110 50,-110 56,-62", stroke=STRAW, stroke_width=9)
+    s.close()
+
+
+def _kitchen_overlays():
+    # Pottle as the room first sees it: cold water, the lid leaning on the hearth, the plates on the shelf.
+    s = picture("rooms/01_pottle_cold")
+    ow = _hearth_group(s, "01")
+    pieces.hearth_plates(s, ow)
+    characters.lid_leaning(s, *H["lid"], ow_px=ow * H["lid"][2])
+    s.close()
+    _pottle(s, "01", "waiting")
+    s = picture("rooms/01_pottle_simmer")
+    ow = _hearth_group(s, "01")
+    pieces.hearth_plates(s, ow)
+    characters.lid_leaning(s, *H["lid"], ow_px=ow * H["lid"][2])
+    s.close()
+    _pottle(s, "01", "eager", contents="stew")
+    _steam(s, "01", "white")
+    s = picture("rooms/01_pottle_done")
+    _pottle(s, "01", "beaming", lid="on")
+    _steam(s, "01", "gold", phase=1, strength=1.8)
+    s = picture("rooms/01_dresser_open")
+    dresser(s, *DRESSER_01[:2], k=1.0, state="open")
+    s = picture("rooms/01_oven_lit")
+    ow = _hearth_group(s, "01")
+    pieces.oven_door(s, ow, "burning")
+    pieces.carved_beam(s, ow, lit=1.0)
+    s.close()
+    s = picture("rooms/01_oven_cold")
+    ow = _hearth_group(s, "01")
+    pieces.carved_beam(s, ow, lit=0.0)
+    s.close()
+    s = picture("rooms/01_bowls")
+    for i, bx in enumerate((566, 608, 650, 692)):
+        by = 500 + (i % 2) * 8
+        s.ellipse(bx, by + 10, 24, 6, fill=INK, opacity=0.25)
+        s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (bx - 19, by, bx - 17, by + 17, bx + 17, by + 17, bx + 19, by),
+               fill=s.linear([(0, "#fbf4e2"), (1, "#d8c8a8")]), stroke=INK, stroke_width=2)
+        s.ellipse(bx, by, 19, 5, fill="#fbf4e2", stroke=INK, stroke_width=2)
+        s.ellipse(bx, by, 15, 3.5, stroke=DRESSER_BLUE, stroke_width=2)
+    light_layer("rooms/01_light", "kitchen", key=(430, 560, 400), fill=(640, 270, 300))
+    light_layer("rooms/01_light_oven", "kitchen", key=(430, 560, 400), fill=(640, 270, 300),
+                pools=[(320, 470, 170, FIRE, 0.3)])
+
+
+def _kitchen():
+    _kitchen_base()
+    _kitchen_overlays()
+    cold = ["rooms/01_base", "rooms/01_oven_cold"]
+    sprite("01_p0", cold + ["rooms/01_pottle_cold", "rooms/01_light"])
+    sprite("01_p1", cold + ["rooms/01_pottle_simmer", "rooms/01_light"])
+    sprite("01_p2", cold + ["rooms/01_pottle_simmer", "rooms/01_dresser_open", "rooms/01_light"])
+    sprite("01_p3", ["rooms/01_base", "rooms/01_oven_lit", "rooms/01_pottle_simmer", "rooms/01_dresser_open",
+                     "rooms/01_light_oven"])
+    sprite("01_p4", ["rooms/01_base", "rooms/01_oven_lit", "rooms/01_pottle_done", "rooms/01_dresser_open",
+                     "rooms/01_bowls", "rooms/01_light_oven"])
+    hotspot("01", "`Hearth`: zoom 01_01", 250, 140, 260, 440, arrows=LEFT_RIGHT_DOWN)
+    hotspot("01", "`Dresser`: zoom 01_02", 96, 180, 140, 420, arrows=LEFT_RIGHT_DOWN)
+
+
+# The hearth, 01_01 --------------------------------------------------------------------------------
+def _hearth_view():
+    s = picture("rooms/01_01_base")
+    plaster_wall(s, 0, 0, VIEW_W, H["floor"], k=2.2, seed=2)
+    tile_floor(s, H["floor"], k=2.4, cx=480, rows=3, seed=2)
+    ow = _hearth_group(s, "01_01")
+    pieces.hearth_breast(s, ow)
+    pieces.oven_door(s, ow, "shut")
+    pieces.carved_beam(s, ow, lit=0.0)
+    pieces.hearth_fire(s, ow, "low")
+    s.close()
+    _pottle(s, "01_01", "waiting", contents="water")
+    # Foreground: the bread peel leaning on the breast, a stool with a folded cloth at the right.
+    _peel(s, 16, 800, 1.0)
+    _stool(s, 640, 800, 1.0)
+    light_layer("rooms/01_01_light", "kitchen", key=(488, 640, 420), fill=(760, 200, 360))
+    sprite("01_01_base", ["rooms/01_01_base", "rooms/01_01_light"])
+    # Overlays above the light: drawn lit.
+    s = picture("rooms/01_01_steam")
+    _pottle(s, "01_01", "eager", contents="stew")
+    _steam(s, "01_01", "white")
+    sprite("01_01_steam", ["rooms/01_01_steam"])
+    s = picture("rooms/01_01_oven_lit")
+    pieces.carved_beam(s, outline(1.0), lit=1.0)
+    pieces.oven_door(s, outline(1.0), "burning")
+    s.glow(180, 330, 230, FIRE, 0.28)
+    sprite("01_01_oven_lit", ["rooms/01_01_oven_lit"])
+    s = picture("rooms/01_01_lid_off")
+    pieces.hearth_plates(s, outline(1.0))
+    characters.lid_leaning(s, *H["lid"], ow_px=3.2)
+    sprite("01_01_lid_off", ["rooms/01_01_lid_off"])
+    s = picture("rooms/01_01_stew_done")
+    _pottle(s, "01_01", "beaming", lid="on")
+    _steam(s, "01_01", "gold", phase=0, strength=1.3)
+    sprite("01_01_stew_done", ["rooms/01_01_stew_done"])
+    hotspot("01_01", "`Oven`: zoom 01_01_01 (oven and carved beam)", 50, 170, 260, 380)
+    hotspot("01_01", "`Pottle`: zoom 01_01_02 (Pottle and the hearth shelf)", 310, 240, 390, 420)
+
+
+def _peel(s, x, y, k):
+    """The baker's peel: a long wooden shovel leaning against the chimney breast."""
+    ow = 3.2 / k
+    group(s, x, y, k)
+    contact_shadow(s, 30, -4, 40, 8, 0.4)
+    limb(s, [(22, -10), (36, -300)], 12, WOOD_L, ow, highlight="#f4dcae")
+    s.path("M18,-300 C10,-330 14,-420 40,-430 C66,-420 70,-330 58,-300 Z", fill=s.linear([(0, WOOD_L), (1, WOOD)],
+                                                                                    x1="0%", y1="0%", x2="100%",
+                                                                                    y2="0%"),
+           stroke=INK, stroke_width=ow)
+    s.path("M30,-320 C26,-350 30,-390 40,-410", stroke=WOOD_D, stroke_width=2, opacity=0.6)
+    s.close()
+
+
+def _stool(s, x, y, k):
+    ow = 3.2 / k
+    group(s, x, y, k)
+    contact_shadow(s, 0, -6, 90, 12, 0.45)
+    for dx, ex in ((-50, -70), (0, 0), (50, 70)):
+        s.path("M%s,-110 L%s,0" % (dx, ex), stroke=INK, stroke_width=14 + 2 * ow, stroke_linecap="round")
+        s.path("M%s,-110 L%s,0" % (dx, ex), stroke=WOOD_D, stroke_width=14, stroke_linecap="round")
+    s.ellipse(0, -116, 80, 22, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow)
+    s.path("M-60,-124 C-30,-140 40,-140 66,-126 L70,-98 C40,-108 -30,-108 -62,-98 Z", fill=s.linear([(0, "#f4ece0"),
+                                                                                                  (1, "#d8ccbc")]),
+           stroke=INK, stroke_width=ow * 0.8)
+    s.path("M-50,-118 h110 M-50,-108 h112", stroke=APPLE, stroke_width=3, opacity=0.7)
+    s.close()
+
+
+# The bread oven, 01_01_01 ----------------------------------------------------------------------
+def _oven_view():
+    v = "01_01_01"
+    s = picture("rooms/01_01_01_base")
+    hx, hy, k = HEARTH_IN[v]
+    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.6, seed=4)
+    ow = _hearth_group(s, v)
+    pieces.hearth_breast(s, ow, top=-200)
+    pieces.oven_door(s, ow, "shut")
+    pieces.carved_beam(s, ow, lit=0.0)
+    pieces.hearth_fire(s, ow, "low")
+    s.close()
+    _pottle(s, v, "waiting")
+    # The oven's own light (it glows only when it burns) and the hearth's from the right.
+    light_layer("rooms/01_01_01_light", "kitchen", key=(760, 640, 380), fill=(900, 100, 300))
+    light_layer("rooms/01_01_01_light_oven", "kitchen", key=(760, 640, 380), fill=(900, 100, 300),
+                pools=[(360, 470, 330, FIRE, 0.3), (360, 190, 300, FIRE_L, 0.18)])
+    for name, state in (("sticks", "sticks"), ("burning", "burning"), ("glowing", "glowing")):
+        s = picture("rooms/01_01_01_oven_" + name)
+        ow = _hearth_group(s, v)
+        pieces.oven_door(s, ow, state)
+        s.close()
+    s = picture("rooms/01_01_01_beam_lit")
+    ow = _hearth_group(s, v)
+    pieces.carved_beam(s, ow, lit=1.0)
+    s.close()
+    for colour in ("white", "gold"):
+        s = picture("rooms/01_01_01_steam_" + colour)
+        characters.steam(s, 700, 560, 1.3, colour=colour, phase=2, height=420, spread=1.2,
+                         opacity=1.0 if colour == "white" else 1.5)
+    # The pie on the peel: sliding in, and out again golden.
+    s = picture("rooms/01_01_01_pie_in")
+    _peel_with(s, 410, 548, "item028", 0.95, into=True)
+    s = picture("rooms/01_01_01_pie_out")
+    _peel_with(s, 420, 630, "item029", 1.1, into=False)
+    base = "rooms/01_01_01_base"
+    steam_w, steam_g = "rooms/01_01_01_steam_white", "rooms/01_01_01_steam_gold"
+    light, lit = "rooms/01_01_01_light", "rooms/01_01_01_light_oven"
+    burning = ["rooms/01_01_01_oven_burning", "rooms/01_01_01_beam_lit"]
+    sprite("01_01_01_p0", [base, light])
+    sprite("01_01_01_p1", [base, steam_w, light])
+    sprite("01_01_01_p2", [base] + burning + [steam_w, lit])
+    sprite("01_01_01_p3", [base] + burning + [steam_g, lit])
+    sprite("01_01_01_light_1", [base, "rooms/01_01_01_oven_sticks", steam_w, light])
+    sprite("01_01_01_light_2", [base] + burning + [steam_w, lit])
+    sprite("01_01_01_bake_1", [base] + burning + ["rooms/01_01_01_pie_in", steam_w, lit])
+    sprite("01_01_01_bake_2", [base, "rooms/01_01_01_oven_glowing", "rooms/01_01_01_beam_lit", steam_w, lit])
+    sprite("01_01_01_bake_3", [base] + burning + ["rooms/01_01_01_pie_out", steam_w, lit])
+    hotspot(v, "`Firewood/OvenMouth`: use Item007", 210, 360, 300, 260, sound='"fire"')
+    hotspot(v, "`Bake/OvenMouth`: use Item028 (after LogicFlag004)", 210, 360, 300, 260, sound='"put"')
+
+
+def _peel_with(s, cx, cy, item, k, into):
+    """The baker's peel held out of the oven's mouth with the pie on its blade."""
+    ow = 3.2
+    if into:
+        # Going in: the blade in the mouth, the handle reaching out to the lower right.
+        limb(s, [(cx + 60, cy + 30), (cx + 300, cy + 250)], 16, WOOD_L, ow)
+        s.ellipse(cx, cy + 14, 130 * k, 34 * k, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow)
+        items.place(s, item, cx - 10, cy - 6, 200 * k, ow_px=ow)
+    else:
+        limb(s, [(cx + 70, cy + 30), (cx + 300, cy + 170)], 16, WOOD_L, ow)
+        s.ellipse(cx, cy + 16, 140 * k, 38 * k, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow)
+        items.place(s, item, cx, cy - 8, 210 * k, ow_px=ow)
+        s.glow(cx, cy - 30, 160, FIRE_L, 0.35)
+
+
+# Pottle, 01_01_02 ---------------------------------------------------------------------------------
+P2 = "01_01_02"
+BALLOON_POTATO = (515, 300, 205, 280)
+BALLOON_LEFT = (20, 170, 200, 200)
+
+
+def _pottle_at():
+    px, py, pk = H["pottle"]
+    hx, hy, k = HEARTH_IN[P2]
+    return hx + px * k, hy + py * k, pk * k
+
+
+def _pottle_view():
+    v = P2
+    s = picture("rooms/01_01_02_base")
+    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.4, seed=5)
+    tile_floor(s, in_view(v, 0, H["floor"])[1], k=3.0, cx=360, rows=2, seed=5)
+    ow = _hearth_group(s, v)
+    pieces.hearth_breast(s, ow, top=-60)
+    pieces.oven_door(s, ow, "shut")
+    s.close()
+    for name, level in (("fire", "low"), ("embers", "embers"), ("cold", None)):
+        s = picture("rooms/01_01_02_" + name)
+        ow = _hearth_group(s, v)
+        pieces.hearth_fire(s, ow, level)
+        s.close()
+    s = picture("rooms/01_01_02_lid_leaning")
+    lx, ly = in_view(v, H["lid"][0], H["lid"][1])
+    characters.lid_leaning(s, lx, ly, H["lid"][2] * 1.5, ow_px=3.2)
+    s = picture("rooms/01_01_02_plates")
+    ow = _hearth_group(s, v)
+    pieces.hearth_plates(s, ow)
+    s.close()
+    x, y, k = _pottle_at()
+    moods = {
+        "waiting": dict(mood="waiting"), "eager": dict(mood="eager", contents="stew"),
+        "eager_water": dict(mood="eager", look=(0.3, -0.9)), "eager_stew": dict(mood="eager", contents="stew",
+                                                                                look=(0.2, -0.9)),
+        "beaming": dict(mood="beaming", lid="on"), "beaming_open": dict(mood="beaming", contents="stew"),
+        "dark": dict(mood="dark", warm=0.0), "asleep": dict(mood="asleep", warm=0.3),
+        "flutter": dict(mood="flutter", warm=0.35), "one_eye": dict(mood="one_eye", warm=0.6),
+        "awake": dict(mood="awake", warm=0.7), "yawn": dict(mood="yawn", warm=0.7),
+        "happy_water": dict(mood="beaming"),
+    }
+    for name, kw in moods.items():
+        s = picture("rooms/01_01_02_pottle_" + name)
+        characters.pottle(s, x, y, k, ow=3.2, **kw)
+    rim = y - 232 * k
+    for name, colour, strength, height in (("steam", "white", 1.0, 300), ("steam_gold", "gold", 1.5, 330),
+                                           ("steam_start", "white", 0.55, 160), ("puff_gold", "gold", 2.2, 420)):
+        s = picture("rooms/01_01_02_" + name)
+        characters.steam(s, x, rim, k * (1.5 if name == "puff_gold" else 1.15), colour=colour, height=height,
+                         opacity=strength, spread=1.4 if name == "puff_gold" else 1.0)
+    # The opening: mist creeping in along the floor; a puff of ash at the yawn.
+    s = picture("rooms/01_01_02_mist")
+    mist_band(s, 610, 230, opacity=0.32, seed=3, wave=26)
+    mist_band(s, 650, 170, x0=-20, x1=460, opacity=0.3, seed=4, wave=20)
+    s = picture("rooms/01_01_02_ash")
+    r = rng("ash")
+    for i in range(14):
+        s.circle(x + r.uniform(-150, 150), rim - r.uniform(20, 200), r.uniform(8, 26), fill="#b8b2aa",
+                 opacity=r.uniform(0.25, 0.5))
+    # What goes in: the potato falling and its splash, the carrot, the ladle stirring, the lid coming down.
+    s = picture("rooms/01_01_02_potato_fall")
+    items.place(s, "item001", x + 10, rim - 110, 160, rotate=20, ow_px=3.2)
+    _motion(s, x + 10, rim - 190, 50)
+    s = picture("rooms/01_01_02_splash")
+    _splash(s, x, rim)
+    s = picture("rooms/01_01_02_carrot_fall")
+    items.place(s, "item006", x - 10, rim - 120, 150, rotate=100, ow_px=3.2)
+    _motion(s, x - 10, rim - 210, 50)
+    s = picture("rooms/01_01_02_ladle_stir")
+    items.place(s, "item008", x + 70, rim - 100, 250, rotate=20, ow_px=3.2)
+    s.path("M%s,%s a70,14 0 1 0 40,-6" % (fmt(x - 60), fmt(rim + 6)), stroke="#ffffff", stroke_width=4, opacity=0.7,
+           stroke_linecap="round")
+    s = picture("rooms/01_01_02_lid_coming")
+    characters.pottle_lid(s, x, rim - 90, k, 3.2, tilt=-14)
+    _motion(s, x, rim - 200, 80)
+    # Balloons, each the wanted item's own picture.
+    pieces.balloon_picture("balloon_potato", BALLOON_POTATO[2], BALLOON_POTATO[3], "item001", tail=(8, 162))
+    pieces.balloon_picture("balloon_carrot", BALLOON_LEFT[2], BALLOON_LEFT[3], "item006", tail=(194, 192))
+    pieces.balloon_picture("balloon_ladle", BALLOON_LEFT[2], BALLOON_LEFT[3], "item008", tail=(194, 192))
+    light_layer("rooms/01_01_02_light", "kitchen", key=(360, 700, 420), fill=(900, 120, 360))
+    s = light_layer("rooms/01_01_02_light_dark", "storeroom", fill=(-60, 500, 360), vignette=0.7)
+    s.rect(0, 0, VIEW_W, VIEW_H, fill="#141a28", opacity=0.45)
+    s = light_layer("rooms/01_01_02_light_ember", "kitchen", fill=(900, 120, 360), vignette=0.6)
+    s.rect(0, 0, VIEW_W, VIEW_H, fill="#141a28", opacity=0.32)
+    s.glow(360, 690, 200, FIRE, 0.4)
+
+    base, fire, lidl, plates = "rooms/01_01_02_base", "rooms/01_01_02_fire", "rooms/01_01_02_lid_leaning", \
+        "rooms/01_01_02_plates"
+    light = "rooms/01_01_02_light"
+
+    def pot(n):
+        return "rooms/01_01_02_pottle_" + n
+    sprite("01_01_02_p0", [base, fire, lidl, pot("waiting"), plates, light])
+    sprite("01_01_02_p1", [base, fire, lidl, pot("eager"), plates, "rooms/01_01_02_steam", light])
+    sprite("01_01_02_p2", [base, fire, pot("beaming"), "rooms/01_01_02_steam_gold", light])
+    sprite("01_01_02_open_1", [base, "rooms/01_01_02_cold", lidl, pot("dark"), plates, "rooms/01_01_02_mist",
+                               "rooms/01_01_02_light_dark"])
+    sprite("01_01_02_open_2", [base, "rooms/01_01_02_embers", lidl, pot("asleep"), plates, "rooms/01_01_02_mist",
+                               "rooms/01_01_02_light_ember"])
+    sprite("01_01_02_open_3", [base, "rooms/01_01_02_embers", lidl, pot("flutter"), plates,
+                               "rooms/01_01_02_light_ember"])
+    sprite("01_01_02_open_4", [base, fire, lidl, pot("one_eye"), plates, light])
+    sprite("01_01_02_open_5", [base, fire, lidl, pot("awake"), plates, light])
+    sprite("01_01_02_open_6", [base, fire, lidl, pot("yawn"), plates, "rooms/01_01_02_ash", light])
+    sprite("01_01_02_potato_1", [base, fire, lidl, pot("eager_water"), plates, "rooms/01_01_02_potato_fall", light])
+    sprite("01_01_02_potato_2", [base, fire, lidl, pot("happy_water"), plates, "rooms/01_01_02_splash", light])
+    sprite("01_01_02_carrot_1", [base, fire, lidl, pot("eager_water"), plates, "rooms/01_01_02_carrot_fall", light])
+    sprite("01_01_02_carrot_2", [base, fire, lidl, pot("eager"), plates, "rooms/01_01_02_splash",
+                                 "rooms/01_01_02_steam_start", light])
+    sprite("01_01_02_ladle_1", [base, fire, lidl, pot("eager_stew"), plates, "rooms/01_01_02_ladle_stir",
+                                "rooms/01_01_02_steam", light])
+    sprite("01_01_02_ladle_2", [base, fire, pot("beaming_open"), "rooms/01_01_02_lid_coming", "rooms/01_01_02_steam",
+                                light])
+    sprite("01_01_02_ladle_3", [base, fire, pot("beaming"), "rooms/01_01_02_puff_gold", light])
+    hotspot(v, "`Potato` / `Carrot` / `Ladle`: use hotspots (Pottle's open top and belly)", 190, 340, 340, 270,
+            sound='"water"')
+    hotspot(v, "`Plates`: zoomDishes \u2192 01_01_02_02 (the plate stack)", 530, 290, 180, 130)
+    hotspot(v, "`Lid`: zoomLogic \u2192 01_01_02_03 (the lid's knob)", 240, 190, 240, 150)
+    hotspot(v, "balloon_potato (image, over the plate stack)", *BALLOON_POTATO, image=True)
+    hotspot(v, "balloon_carrot, balloon_ladle (images)", *BALLOON_LEFT, image=True)
+
+
+def _motion(s, x, y, w):
+    """Three short strokes above something falling."""
+    for dx in (-w * 0.5, 0, w * 0.5):
+        s.path("M%s,%s v-40" % (fmt(x + dx), fmt(y - abs(dx) * 0.3)), stroke="#ffffff", stroke_width=5, opacity=0.7,
+               stroke_linecap="round")
+
+
+def _splash(s, x, rim):
+    r = rng("splash")
+    for i in range(9):
+        a = math.radians(-160 + i * 17.5)
+        dx, dy = 130 * math.cos(a), 90 * math.sin(a)
+        s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+            fmt(x + dx * 0.5), fmt(rim + dy * 0.2), fmt(x + dx * 0.8 - 6), fmt(rim + dy * 0.7), fmt(x + dx - 8),
+            fmt(rim + dy - 4), fmt(x + dx), fmt(rim + dy - 12), fmt(x + dx + 8), fmt(rim + dy - 4), fmt(x + dx * 0.8 + 6),
+            fmt(rim + dy * 0.7), fmt(x + dx * 0.5), fmt(rim + dy * 0.2)),
+            fill="#cfe6f0", stroke=INK, stroke_width=2.2, opacity=0.9)
+    for i in range(6):
+        s.circle(x + r.uniform(-150, 150), rim - r.uniform(60, 150), r.uniform(5, 9), fill="#cfe6f0", stroke=INK,
+                 stroke_width=1.6)
+
+
+# The plates, 01_01_02_02 --------------------------------------------------------------------------
+PLATES = [("cow", 3), ("hen", 1), ("sheep", 4), ("pig", 2)]   # front to back: the shed lock's clue
+
+
+def _plates_view():
+    v = "01_01_02_02"
+    s = picture("rooms/01_01_02_02_base")
+    # The hearth's sooty stones behind, the breast's edge at the right, the shelf's slab in front.
+    stones(s, 0, 0, VIEW_W, 560, course=70, fill="#4a3a30", mortar="#20160f", seed=21, min_w=80, max_w=170,
+           joint="#120c08", k=2.0)
+    s.rect(0, 0, VIEW_W, 560, fill=s.linear([(0, "#0c0806", 0.5), (1, "#0c0806", 0.1)]))
+    stones(s, 640, 0, VIEW_W, 560, course=80, fill=STONE, seed=22, min_w=90, max_w=160, k=2.0)
+    s.rect(640, 0, 8, 560, fill=INK, opacity=0.6)
+    s.path("M-10,520 L730,520 L730,800 L-10,800 Z", fill=s.linear([(0, shade(STONE, 0.25)), (0.15, STONE),
+                                                                   (1, STONE_D)]), stroke=INK, stroke_width=3.2)
+    r = rng("slab")
+    s.path(" ".join("M%s,%s q20,6 40,0" % (fmt(r.uniform(0, 680)), fmt(r.uniform(560, 780))) for _ in range(9)),
+           stroke=STONE_D, stroke_width=2.4, opacity=0.6)
+    s.rect(-10, 520, 740, 10, fill="#ffffff", opacity=0.25)
+    light_layer("rooms/01_01_02_02_light", "kitchen", key=(-80, 700, 520), fill=(800, -100, 400))
+    for n in range(4):
+        s = picture("rooms/01_01_02_02_plates_%d" % (n + 1))
+        # The plates set aside so far lie face down on the left, a pile that grows.
+        for i in range(n):
+            pieces.plate(s, 96, 640 - i * 16, 84, 3.2, face_down=True, tilt=0.42)
+        # The rest of the stack, the front plate on top, face up.
+        left = 4 - n
+        for i in range(left - 1):
+            pieces.plate(s, 370, 420 - i * 8 + (left - 2 - i) * 0, 200, 3.2, face_down=True, tilt=0.92)
+        animal, dots = PLATES[n]
+        pieces.plate(s, 370, 360 - (left - 1) * 2, 190, 3.2, animal=animal, dots=dots)
+        sprite("01_01_02_02_plate%d" % (n + 1), ["rooms/01_01_02_02_base", "rooms/01_01_02_02_plates_%d" % (n + 1),
+                                                  "rooms/01_01_02_02_light"])
+    hotspot(v, "`FrontPlate`: tapButton", 170, 160, 400, 400, sound='"switch"')
+
+
+# Pottle's lid and its lock, 01_01_02_03 and 01_01_02_03_01 ----------------------------------------
+LID_WINDOWS = [(170, 350), (300, 350), (430, 350), (560, 350)]   # the lock's four windows (middles)
+
+
+def _lid_top(s, cx, cy, r, ow, lit=1.0):
+    """Pottle's lid seen from straight above: a dished iron disc, the knob in its middle ringed by
+    four small windows in carved roundel borders."""
+    s.circle(cx + 8, cy + 14, r, fill=INK, opacity=0.3)
+    s.circle(cx, cy, r, fill=s.radial([(0, "#8a8f98"), (0.55, IRON_L), (0.9, IRON), (1, IRON_D)], cx="40%", cy="36%"),
+             stroke=INK, stroke_width=ow)
+    s.circle(cx, cy, r * 0.93, stroke=IRON_D, stroke_width=ow * 1.4)
+    s.circle(cx, cy, r * 0.93, stroke="#8a8f98", stroke_width=ow * 0.6, transform="translate(-2,-2)")
+    for a in (-135, -45, 45, 135):
+        wx, wy = cx + r * 0.56 * math.cos(math.radians(a)), cy + r * 0.56 * math.sin(math.radians(a))
+        s.circle(wx, wy, r * 0.15, fill=IRON_D, stroke=INK, stroke_width=ow * 0.8)
+        pieces.roundel_border(s, wx, wy, r * 0.17, ow * 0.8, material="iron", lit=lit)
+    s.circle(cx, cy, r * 0.24, fill=s.radial([(0, "#a8aeb6"), (0.6, IRON_L), (1, IRON_D)], cx="38%", cy="34%"),
+             stroke=INK, stroke_width=ow)
+    s.circle(cx, cy, r * 0.15, fill=s.radial([(0, "#c4cad2"), (1, IRON)], cx="38%", cy="34%"), stroke=INK,
+             stroke_width=ow * 0.8)
+    s.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(cx - r * 0.8), fmt(cy - r * 0.3), fmt(r * 0.85), fmt(r * 0.85),
+                                          fmt(cx - r * 0.2), fmt(cy - r * 0.82)), stroke="#c4cad2",
+           stroke_width=ow * 2, opacity=0.4, stroke_linecap="round")
+
+
+def _lid_views():
+    v = "01_01_02_03"
+    s = picture("rooms/01_01_02_03_base")
+    # Pottle's rim and the stew's golden steam round the lid, the hearth's dark behind.
+    s.rect(0, 0, VIEW_W, VIEW_H, fill=s.radial([(0, "#4a3020"), (1, "#120c08")], cx="50%", cy="55%"))
+    s.circle(360, 400, 340, fill=s.radial([(0, IRON_L), (1, IRON_D)]), stroke=INK, stroke_width=3.2)
+    characters.steam(s, 10, 800, 1.5, colour="gold", height=320, spread=0.9, opacity=1.0)
+    characters.steam(s, 710, 820, 1.5, colour="gold", phase=2, height=320, spread=0.9, opacity=1.0)
+    _lid_top(s, 360, 400, 300, 3.2)
+    light_layer("rooms/01_01_02_03_light", "kitchen", key=(360, 860, 520), fill=(820, 0, 380))
+    sprite("01_01_02_03_lid", ["rooms/01_01_02_03_base", "rooms/01_01_02_03_light"])
+    hotspot(v, "`Knob`: zoom 01_01_02_03_01", 180, 180, 360, 360)
+
+    v = "01_01_02_03_01"
+    s = picture("rooms/01_01_02_03_01_base")
+    # Close on the lid: its band of four windows in a row, the knob below.
+    s.rect(0, 0, VIEW_W, VIEW_H, fill=s.radial([(0, "#8a8f98"), (0.6, IRON_L), (1, IRON_D)], cx="50%", cy="20%"))
+    for i in range(6):
+        s.path("M-20,%s C200,%s 520,%s 740,%s" % (fmt(150 + i * 110), fmt(110 + i * 110), fmt(110 + i * 110),
+                                                   fmt(150 + i * 110)), stroke=IRON_D, stroke_width=2, opacity=0.3)
+    s.path("M-20,250 C200,220 520,220 740,250 L740,450 C520,420 200,420 -20,450 Z", fill=s.linear([(0, IRON_L),
+                                                                                              (1, IRON)]),
+           stroke=INK, stroke_width=3.2)
+    for cx, cy in LID_WINDOWS:
+        s.circle(cx, cy, 58, fill=IRON_D, stroke=INK, stroke_width=3.2)
+        pieces.roundel_border(s, cx, cy, 62, 3.2, material="iron", lit=1.0)
+        s.circle(cx, cy, 50, fill=s.radial([(0, "#2a2a30"), (1, "#141418")]), stroke=INK, stroke_width=2.4)
+    # The knob, tall, to press once the rhyme is set.
+    s.ellipse(360, 600, 150, 40, fill=INK, opacity=0.3)
+    s.ellipse(360, 586, 110, 30, fill=s.linear([(0, IRON_L), (1, IRON_D)]), stroke=INK, stroke_width=3.2)
+    s.path("M300,586 L312,530 L408,530 L420,586 Z", fill=s.linear([(0, IRON_D), (0.4, IRON_L), (1, IRON_D)],
+                                                                 x1="0%", y1="0%", x2="100%", y2="0%"),
+           stroke=INK, stroke_width=3.2)
+    s.ellipse(360, 520, 74, 30, fill=s.radial([(0, "#fff0b8"), (0.5, BRASS_L), (1, BRASS_D)], cx="40%", cy="30%"),
+              stroke=INK, stroke_width=3.2)
+    s.ellipse(360, 518, 50, 18, stroke=BRASS_D, stroke_width=2.4)
+    s.path("M320,512 C340,500 370,498 392,504", stroke="#ffffff", stroke_width=4, opacity=0.6, stroke_linecap="round")
+    characters.steam(s, -30, 860, 1.6, colour="gold", height=260, spread=0.8, opacity=0.9)
+    characters.steam(s, 750, 880, 1.6, colour="gold", phase=2, height=260, spread=0.8, opacity=0.9)
+    light_layer("rooms/01_01_02_03_01_light", "kitchen", key=(360, 900, 560), fill=(820, 0, 380))
+    sprite("01_01_02_03_01_logic", ["rooms/01_01_02_03_01_base", "rooms/01_01_02_03_01_light"])
+    for name in pieces.HARVEST:
+        s = picture("puzzles/harvest_" + name, 100, 100)
+        s.circle(50, 50, 48, fill=s.radial([(0, "#5a5e66"), (1, IRON_D)], cx="40%", cy="35%"), stroke=INK,
+                 stroke_width=3)
+        pieces.harvest_relief(s, name, 50, 52, 78, 2.6, material="iron", lit=1.0)
+        s.path("M16,36 A36,36 0 0 1 44,12", stroke="#c4cad2", stroke_width=3, opacity=0.45, stroke_linecap="round")
+        sprite("dial_harvest_" + name, ["puzzles/harvest_" + name])
+    for i, (cx, cy) in enumerate(LID_WINDOWS):
+        hotspot(v, "`Inputs/Window%d`: dial" % (i + 1), cx - 50, cy - 50, 100, 100, sound='"input"')
+    hotspot(v, "`Inputs/Knob`: check button", 300, 470, 120, 120)
+    _ending()
+
+
+def _ending():
+    x, y, k = _pottle_at()
+    rim = y - 232 * k
+    # 1: the lid lifts on a golden glow.
+    s = picture("rooms/ending_lift")
+    s.glow(x, rim, 300, FIRE_L, 0.8)
+    characters.pottle(s, x, y, k, "beaming", contents="stew", ow=3.2)
+    s.glow(x, rim - 10, 180, "#fff4c8", 0.9)
+    characters.pottle_lid(s, x + 20, rim - 120, k, 3.2, tilt=-18, lit=1.0)
+    characters.steam(s, x, rim, k * 1.2, colour="gold", height=260, opacity=1.6)
+    sprite("ending_1", ["rooms/01_01_02_base", "rooms/01_01_02_fire", "rooms/ending_lift", "rooms/01_01_02_light"])
+    # 2: the golden steam pours up and fills the hearth.
+    s = picture("rooms/ending_pour")
+    s.rect(0, 0, VIEW_W, VIEW_H, fill=s.linear([(0, FIRE_L, 0.55), (0.6, FIRE_L, 0.25), (1, FIRE_L, 0)]))
+    characters.pottle(s, x, y, k, "beaming", contents="stew", ow=3.2)
+    characters.pottle_lid(s, 560, 180, 0.8, 3.2, tilt=24, lit=1.0)
+    for i, (dx, ph) in enumerate(((-120, 0), (0, 1), (120, 2), (-40, 3), (60, 1))):
+        characters.steam(s, x + dx, rim + 10, k * 1.8, colour="gold", phase=ph, height=420, spread=1.3, opacity=1.6)
+    sprite("ending_2", ["rooms/01_01_02_base", "rooms/01_01_02_fire", "rooms/ending_pour", "rooms/01_01_02_light"])
+    # 3: it rolls across the kitchen and out of the window into the mist.
+    s = picture("rooms/ending_window")
+    px, py = in_view("01", H["pottle"][0], H["pottle"][1] - 232 * H["pottle"][2])
+    for i in range(22):
+        t = i / 21.0
+        cx = px + (640 - px) * t + math.sin(t * 7) * 24
+        cy = py - 170 * math.sin(t * math.pi) - (py - 250) * t
+        rr = 34 + 46 * math.sin(t * math.pi)
+        s.circle(cx, cy, rr * 1.35, fill=s.radial([(0, "#ffb84e", 0.6), (1, "#ffb84e", 0)]))
+        s.circle(cx, cy, rr, fill=s.radial([(0, "#fff0b8", 0.95), (0.6, "#ffe08a", 0.6), (1, "#ffe08a", 0)]))
+    # Beyond the glass the mist itself turns gold.
+    s.rect(556, 168, 120, 196, fill=s.linear([(0, "#fff0b8", 0.75), (1, FIRE, 0.45)]))
+    for (cx, cy, rr) in ((640, 230, 60), (600, 300, 50), (660, 320, 44)):
+        s.circle(cx, cy, rr, fill=s.radial([(0, "#ffffff", 0.8), (1, "#ffe8a8", 0)]))
+    sprite("ending_3", ["rooms/01_base", "rooms/01_oven_lit", "rooms/01_pottle_done", "rooms/01_dresser_open",
+                        "rooms/01_bowls", "rooms/ending_window", "rooms/01_light_oven"])
+    _ending_hamlet()
+    _ending_table()
+    _ending_road()
+
+
+def _ending_hamlet():
+    """Ombrey from above, the mist parting: the farmhouse with its golden steam, the barn, Nan's
+    cottage, the field, the river and its footbridge, the orchard and the windmill."""
+    from art import sky, hills, tree_line, ground, tufts, hedge, tiled_roof, SAGE_L, SAGE, SAGE_D, DUSK, WATER, WATER_D
+    s = picture("rooms/ending_hamlet")
+    sky(s, 260, top="#9aa0c0", horizon=SKY_GOLD, sun=(560, 190, 30))
+    hills(s, 210, 20, "#b8b8b4", seed=1, opacity=0.9)
+    hills(s, 250, 24, "#a8b49c", seed=2)
+    s.rect(0, 280, VIEW_W, 520, fill=s.linear([(0, SAGE_L), (1, SAGE_D)]))
+    # The river winding through the hollow, the footbridge across it.
+    river = "M-20,420 C120,400 200,470 330,470 C470,470 520,400 740,420 L740,470 C520,450 470,520 330,520 C200,520 120,450 -20,470 Z"
+    s.path(river, fill=s.linear([(0, "#b8d4dc"), (1, WATER)]), stroke=INK, stroke_width=2.2)
+    s.path("M60,440 C140,430 200,480 300,488", stroke="#ffffff", stroke_width=3, opacity=0.6)
+    pieces.footbridge(s, 300, 372, 500, 0.3, rise=12)
+    # The field's furrows, hedges between the plots.
+    for i in range(7):
+        s.path("M%s,560 L%s,700" % (fmt(440 + i * 30), fmt(420 + i * 40)), stroke=SAGE_D, stroke_width=3, opacity=0.6)
+    s.path("M430,560 L640,560 L700,700 L400,700 Z", fill=WHEAT, opacity=0.5)
+    hedge(s, 380, 720, 560, 20, k=0.4)
+    # The orchard over the river, the windmill beyond it.
+    for (tx, ty) in ((520, 360), (580, 350), (640, 370), (560, 390)):
+        s.circle(tx, ty, 22, fill=s.radial([(0, SAGE_L), (1, SAGE_D)]), stroke=INK, stroke_width=1.6)
+        s.circle(tx + 6, ty + 4, 3.5, fill=APPLE)
+    pieces.windmill(s, 660, 350, 0.18, sails=30)
+    # Farmhouse, barn, Nan's cottage, the well between them.
+    for (bx, by, bw, bh, roof) in ((150, 600, 150, 70, TERRACOTTA), (330, 640, 120, 60, "#8a6a4c"),
+                                   (60, 700, 80, 46, TERRACOTTA)):
+        s.rect(bx - bw / 2.0, by - bh, bw, bh, fill=s.linear([(0, PLASTER), (1, PLASTER_D)]), stroke=INK,
+               stroke_width=2.2)
+        tiled_roof(s, [(bx - bw / 2.0 - 10, by - bh + 4), (bx, by - bh - bw * 0.35), (bx + bw / 2.0 + 10, by - bh + 4)],
+                   colour=roof, rows=3, ow=2.2)
+        for wx in (bx - bw * 0.25, bx + bw * 0.25):
+            s.rect(wx - 8, by - bh * 0.6, 16, 16, fill="#fff0b8", stroke=INK, stroke_width=1.6)
+    s.rect(184, 500, 18, 40, fill=STONE, stroke=INK, stroke_width=2)
+    characters.steam(s, 193, 500, 0.5, colour="gold", height=260, spread=1.2, opacity=1.6)
+    s.circle(250, 690, 14, fill=STONE, stroke=INK, stroke_width=2)
+    # The mist drawing back to the edges.
+    mist_band(s, 250, 120, opacity=0.7, seed=7)
+    mist_band(s, 700, 160, opacity=0.5, seed=8)
+    for (mx, my, rr) in ((-40, 500, 160), (760, 560, 180), (-20, 760, 160)):
+        s.circle(mx, my, rr, fill=s.radial([(0, MIST, 0.8), (1, MIST, 0)]))
+    light_layer("rooms/ending_hamlet_light", "sunset", key=(560, 190, 520), fill=(100, 700, 300))
+    sprite("ending_4", ["rooms/ending_hamlet", "rooms/ending_hamlet_light"])
+
+
+def _ending_table():
+    """The neighbours at the kitchen table with their bowls, Posy's dolls sitting among them,
+    Pottle beaming in the middle."""
+    s = picture("rooms/ending_table")
+    plaster_wall(s, 0, 0, VIEW_W, 560, k=1.4, seed=8)
+    window(s, 470, 96, 120, 180, view="fields", seed=8, glow=0.5)
+    ceiling_beams(s, 50, step=200)
+    tile_floor(s, 560, seed=8)
+    # Behind the table: Hobb, Nan in her chair, Posy on a stool, Wick; then the table covers them.
+    characters.nan(s, 250, 716, 0.6, "pleased")
+    characters.posy(s, 524, 696, 0.68, "jump")
+    characters.hobb(s, 92, 800, 0.74, "patting", holding={})
+    cheer = dict(characters.WICK_POSES["lift"], eyes="happy", mouth="grin", look=(0, 0))
+    characters.wick(s, 660, 800, 0.7, pose=cheer)
+    s.path("M40,560 L700,560 L700,612 L40,612 Z", fill=s.linear([(0, "#ecdab8"), (1, "#cdae80")]), stroke=INK,
+           stroke_width=2.6)
+    grain(s, 46, 562, 650, 48, WOOD, n=3, vertical=False, opacity=0.35)
+    s.path("M40,612 L700,612 L700,650 L40,650 Z", fill=s.linear([(0, WOOD), (1, WOOD_D)]), stroke=INK, stroke_width=2.6)
+    for lx in (80, 660):
+        s.rect(lx - 14, 650, 28, 160, fill=WOOD_D, stroke=INK, stroke_width=2.6)
+    for bx in (140, 262, 520, 626):
+        contact_shadow(s, bx, 600, 40, 7, 0.4)
+        s.path("M%s,586 C%s,612 %s,612 %s,586 Z" % (bx - 32, bx - 28, bx + 28, bx + 32), fill="#fbf4e2", stroke=INK,
+               stroke_width=2.4)
+        s.ellipse(bx, 586, 32, 8, fill=STEW_COLOUR, stroke=INK, stroke_width=2.4)
+        s.ellipse(bx - 8, 585, 6, 3, fill=CARROT)
+        characters.steam(s, bx, 580, 0.22, colour="gold", height=220, opacity=1.3)
+    characters.pottle(s, 390, 596, 0.44, "beaming", lid="on", ow=2.6)
+    characters.steam(s, 390, 596 - 250 * 0.44, 0.55, colour="gold", height=300, opacity=1.5)
+    characters.doll(s, 462, 598, 64, "bobbin", pose="sit", k=0.7)
+    characters.doll(s, 574, 600, 84, "bun", pose="sit", k=0.7)
+    characters.doll(s, 686, 598, 48, "button", pose="sit", k=0.7)
+    light_layer("rooms/ending_table_light", "kitchen", key=(390, 560, 520), fill=(530, 190, 300))
+    sprite("ending_5", ["rooms/ending_table", "rooms/ending_table_light"])
+
+
+STEW_COLOUR = "#c8773a"
+
+
+def _ending_road():
+    """The road home out of the hollow, clear in the evening sun."""
+    from art import sky, hills, tree_line, hedge, tufts, SAGE_L, SAGE, SAGE_D
+    s = picture("rooms/ending_road")
+    sky(s, 420, top="#e8b890", horizon="#fff0c0", sun=(470, 330, 46))
+    for i in range(8):
+        a = math.radians(-170 + i * 20)
+        s.path("M470,330 L%s,%s L%s,%s Z" % (fmt(470 + 900 * math.cos(a)), fmt(330 + 900 * math.sin(a)),
+                                             fmt(470 + 900 * math.cos(a + 0.08)), fmt(330 + 900 * math.sin(a + 0.08))),
+               fill="#fff4d0", opacity=0.18)
+    hills(s, 380, 26, "#c8b8a0", seed=11)
+    hills(s, 440, 30, "#a8b890", seed=12)
+    tree_line(s, 470, 60, "#7a9070", seed=3)
+    hills(s, 520, 34, SAGE, seed=13)
+    s.rect(0, 560, VIEW_W, 240, fill=s.linear([(0, SAGE_L), (1, SAGE_D)]))
+    road = "M300,800 C320,700 440,640 420,560 C410,510 450,470 470,440 L480,440 C470,480 446,520 452,560 C470,640 420,720 480,800 Z"
+    s.path(road, fill=s.linear([(0, "#e8d0a0"), (1, "#c8a878")]), stroke=INK, stroke_width=2.2)
+    hedge(s, -10, 300, 640, 40)
+    hedge(s, 540, 730, 660, 44)
+    tufts(s, 0, 720, 600, 800, n=40)
+    for (bx, by) in ((180, 200), (214, 186), (250, 210)):
+        s.path("M%s,%s q8,-8 16,0 q8,-8 16,0" % (bx - 16, by), stroke=INK, stroke_width=2.4, stroke_linecap="round")
+    # A signpost at the road's side, pointing home.
+    s.rect(560, 560, 12, 130, fill=WOOD_D, stroke=INK, stroke_width=2.2)
+    s.path("M520,572 L620,572 L640,588 L620,604 L520,604 Z", fill=WOOD_L, stroke=INK, stroke_width=2.2)
+    light_layer("rooms/ending_road_light", "sunset", key=(470, 330, 600), fill=(100, 700, 300))
+    sprite("ending_6", ["rooms/ending_road", "rooms/ending_road_light"])
+
+
+# The dresser, 01_02 ---------------------------------------------------------------------------------
+DRESSER_02 = (210, -212, 300 / 140.0)   # where the dresser's local box lies in the detail
+
+
+def _dresser_view():
+    v = "01_02"
+    x, y, k = DRESSER_02
+    s = picture("rooms/01_02_base")
+    plaster_wall(s, 0, 0, VIEW_W, y + 420 * k - 8, k=2.0, seed=6)
+    tile_floor(s, y + 420 * k - 8, k=2.2, cx=360, rows=2, seed=6)
+    s.rect(0, y + 420 * k - 20, VIEW_W, 14, fill=shade(PLASTER_D, -0.35))
+    # The storeroom door's edge at the left, the hearth's stones at the right, as in the kitchen.
+    s.rect(-20, 40, 60, 700, fill=WOOD_D, stroke=INK, stroke_width=3.2)
+    stones(s, 640, 0, 740, y + 420 * k - 10, course=64, fill=STONE, seed=31, min_w=60, max_w=110, k=2.0)
+    s.rect(640, 0, 4, y + 420 * k - 10, fill=INK, opacity=0.5)
+    s = picture("rooms/01_02_dresser_shut")
+    dresser(s, x, y, k, ow=3.2)
+    s = picture("rooms/01_02_dresser_key")
+    dresser(s, x, y, k, state="key", ow=3.2)
+    items.place(s, "item010", x + 70 * k + 30, y + 362 * k + 40, 110, rotate=60, ow_px=3.2)
+    s.glow(x + 70 * k, y + 362 * k, 80, "#fff4c8", 0.5)
+    s = picture("rooms/01_02_dresser_open")
+    dresser(s, x, y, k, state="open", ow=3.2)
+    s = picture("rooms/01_02_magnet")
+    items.place(s, "item016", 360, 560, 130, rotate=0, ow_px=3.2)
+    light_layer("rooms/01_02_light", "kitchen", key=(900, 760, 520), fill=(900, 100, 300))
+    sprite("01_02_shut", ["rooms/01_02_base", "rooms/01_02_dresser_shut", "rooms/01_02_light"])
+    sprite("01_02_unlock", ["rooms/01_02_base", "rooms/01_02_dresser_key", "rooms/01_02_light"])
+    sprite("01_02_open_magnet", ["rooms/01_02_base", "rooms/01_02_dresser_open", "rooms/01_02_magnet",
+                                 "rooms/01_02_light"])
+    sprite("01_02_open", ["rooms/01_02_base", "rooms/01_02_dresser_open", "rooms/01_02_light"])
+    hotspot(v, "`Keyhole`: use Item010 (the lower doors)", 230, 430, 260, 240, sound='"unlock"')
+    hotspot(v, "`Magnet`: pick-up Item016", 270, 500, 180, 130, sound='"item"')
+
+
+def build():
+    _kitchen()
+    _hearth_view()
+    _oven_view()
+    _pottle_view()
+    _plates_view()
+    _lid_views()
+    _dresser_view()
