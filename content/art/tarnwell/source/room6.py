@@ -310,8 +310,10 @@ def printer(s, x, y, k, ow, part="body"):
         s.path("M66,-30 L174,-30 L176,12 L64,12 Z", fill="#ffffff", stroke=INK, stroke_width=ow * 0.8)
         s.line(70, -20, 170, -20, stroke="#dde6ee", width=ow * 0.8)
     elif part == "print":
-        s.path("M20,150 L220,150 L236,196 L4,196 Z", fill="#ffffff", stroke=INK, stroke_width=ow)
-        pieces.photo_picture(s, 30, 154, 180, 38)
+        # The photo lies in the output tray: the item's own picture, seen at a low angle.
+        s.open("translate(120,172) scale(1,0.36)")
+        pieces.photo(s, 0, 0, 1.2, ow / 1.2)
+        s.close()
     s.close()
 
 
@@ -566,9 +568,10 @@ def sleeping_pets(s, w):
     k = BASKET_AT[2] * w.f
     dog_sleeping(s, bx + 8 * k, by - 24 * k, k * 0.95, w.ow(BASKET_AT[2] * 0.95))
     sx, sy, sk = w.at(SIDEBOARD_AT)
-    s.open("translate(%s,%s) rotate(-6) scale(%s)" % (fmt(sx + 236 * sk), fmt(sy - 6 * sk), fmt(sk / 0.5)))
-    s.path("M-70,-20 L64,-26 L72,8 L-66,14 Z", fill="#3f6e9a", stroke=INK, stroke_width=w.px)
-    s.path("M-60,-14 L40,-18 L44,0 L-58,4 Z", fill="#bfe0f2", stroke=INK, stroke_width=w.px * 0.6)
+    # The packet lies flat under her: the item's own picture, seen from the front at a low angle.
+    pk = 0.5 * sk / 0.5
+    s.open("translate(%s,%s) rotate(-4) scale(1,0.3)" % (fmt(sx + 236 * sk), fmt(sy - 8 * sk)))
+    pieces.paper_packet(s, 0, 0, pk, w.px / pk)
     s.close()
     cat_sleeping(s, sx + 256 * sk, sy - 36 * sk, sk * 0.9, w.ow(SIDEBOARD_AT[2] * 0.9))
     px, py, pk = w.at(PERCH_AT)
