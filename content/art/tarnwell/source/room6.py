@@ -311,7 +311,7 @@ def printer(s, x, y, k, ow, part="body"):
         s.line(70, -20, 170, -20, stroke="#dde6ee", width=ow * 0.8)
     elif part == "print":
         # The photo lies in the output tray: the item's own picture, seen at a low angle.
-        s.open("translate(120,172) scale(1,0.36)")
+        s.open("translate(120,170) scale(1,0.5)")
         pieces.photo(s, 0, 0, 1.2, ow / 1.2)
         s.close()
     s.close()

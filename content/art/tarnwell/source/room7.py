@@ -460,9 +460,12 @@ def sofa(s, x, y, k, part, ow):
         s.close()
         s.rect(250, 200, 150, 36, rx=14, fill="#3a6a64", stroke=INK, stroke_width=ow * 0.8)
     elif part == "glint":
-        s.path("M380,332 A60,16 0 0 1 500,332 Z", fill="#1d1d25", stroke=INK, stroke_width=ow * 0.8)
-        s.rect(430, 326, 30, 6, fill=BLUE)
-        s.circle(400, 326, 6, fill="#ffffff", opacity=0.85)
+        # The blue record's edge shows in the dark under the sofa, catching the lamp.
+        s.path("M372,340 A70,22 0 0 1 512,340 Z", fill="#26262e", stroke=INK, stroke_width=ow * 0.8)
+        s.path("M392,340 A50,14 0 0 1 492,340", stroke="#4a4a56", stroke_width=ow * 0.8)
+        s.path("M420,340 A22,8 0 0 1 464,340 Z", fill=BLUE, stroke=INK, stroke_width=ow * 0.6)
+        s.glow(404, 326, 34, "#ffffff", 0.6)
+        s.poly(star_points(404, 326, 16, 4, n=4), fill="#ffffff")
     elif part == "cane":
         pieces.cane(s, 470, 214, 1.1, ow / 1.1, rotate=14)
     s.close()
@@ -531,7 +534,7 @@ def light_07(name, w):
 
 BOX_OPEN_OUT = [(-8, 200), (-8, 84), (24, -90), (276, -90), (308, 84), (308, 200)]
 SOFA_REC_OUT = [(250, 176), (400, 176), (400, 236), (250, 236)]
-SOFA_LOW_OUT = [(370, 300), (660, 300), (660, 345), (370, 345)]
+SOFA_LOW_OUT = [(366, 292), (520, 292), (520, 345), (366, 345)]
 CANE_OUT = [(400, 80), (560, 80), (560, 330), (400, 330)]
 
 
