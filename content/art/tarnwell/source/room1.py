@@ -741,8 +741,8 @@ def view_01_05():
     # The padlock's shackle and body, clear of the down arrow below.
     hotspot("01_05", "useParam.UseButton (the padlock)", int(kx - 90), int(ky - 120), 180, 250)
     hotspot("01_05", "beforeInputUI: image 'tarnwell/01_05_chain' over the whole view", 0, 0, 720, 800)
-    hotspot("01_05", "light '01_05_light_dim' / '01_05_light_warm' (by Item006 used) over the whole view, under "
-            "the chain", 0, 0, 720, 800)
+    hotspot("01_05", "light '01_05_light_dim' / '01_05_light_warm' (by Item006 used) over the whole view, over "
+            "the chain too", 0, 0, 720, 800)
 
 
 def view_01_06():

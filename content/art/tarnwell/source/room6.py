@@ -641,7 +641,7 @@ def view_06():
     sprite("06_tin_cracker", ["rooms/06_tin_cracker"])
     hotspot("06", "zoom 06_01 dog basket", 40, 570, 224, 108)
     hotspot("06", "zoom 06_02 plates", 252, 630, 226, 70)
-    hotspot("06", "zoom 06_03 desk: lamp, computer, printer and the socket beside it", 400, 300, 234, 312)
+    hotspot("06", "zoom 06_03 desk: lamp, computer, printer and the socket under it", 400, 300, 234, 312)
     hotspot("06", "zoom 06_04 cracker tin", tx - 36, ty - 36, 72, 72)
     hotspot("06", "images: plate food, the computer's screen, the cable in the basket (after LogicFlag018, until "
             "Item023 is got), the cable plugged in (Item023 used), the open tin (LogicFlag011) and its cracker "
@@ -723,7 +723,7 @@ def view_06_03():
     sprite("06_03_after2", base + ["rooms/06_03_cable", "rooms/06_03_desktop", "rooms/06_03_light"])
     sprite("06_03_use_1", base + ["rooms/06_03_cable", "rooms/06_03_off", "rooms/06_03_light"])
     x, y, ww, hh = w.box(*SOCKET_06)
-    hotspot("06_03", "useParam.UseButton (the wall socket beside the desk's leg)", int(x + ww / 2 - 60),
+    hotspot("06_03", "useParam.UseButton (the wall socket under the desk)", int(x + ww / 2 - 60),
             int(y + hh / 2 - 60), 120, 120)
     mx, my, mw, mh = w.box(*MONITOR_06)
     hotspot("06_03", "zoomLogin -> 06_03_03 / zoomButton -> 06_03_02 (the screen)", int(mx), int(my), int(mw / 2) * 2,

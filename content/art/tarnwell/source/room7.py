@@ -838,7 +838,7 @@ def view_07_06():
     hotspot("07_06", "openButton (the curtains)", int(x - 10), int(y), int(ww / 2 + 10) * 2, int(min(hh, 690 - y)))
     cy0 = int(y + hh - 330)
     hotspot("07_06", "getParam.GetButton (the cane in the alcove, above the down arrow)", int(x + ww * 0.55 - 100), cy0,
-            200, min(320, 704 - cy0))
+            200, min(320, (704 - cy0) // 2 * 2))
 
 
 def build():
