@@ -793,25 +793,25 @@ def flip_page(s, page):
     s.path("M620,640 C596,650 586,680 580,712 C598,694 610,670 620,640 Z", fill="#e0d2b0", stroke=INK,
            stroke_width=2.5)
     for i in range(page):
-        s.circle(540 - i * 28, 672, 10, fill=INK)
+        s.circle(146 + i * 28, 148, 10, fill=INK)
     direction = ARROW_CODE[page - 1]
     # The magician, centred, his wand and a trail of stars pointing the way.
-    contact_shadow(s, 360, 660, 110, 14, 0.3)
-    s.path("M296,660 C296,540 424,540 424,660 Z", fill=COAT, stroke=INK, stroke_width=3)
-    s.path("M346,552 L360,600 L374,552 Z", fill="#ffffff", stroke=INK, stroke_width=2)
-    s.path("M350,556 L360,566 L370,556 L360,548 Z", fill=RED)
-    s.circle(360, 480, 46, fill=SKIN, stroke=INK, stroke_width=3)
-    s.circle(344, 474, 4, fill=INK)
-    s.circle(376, 474, 4, fill=INK)
-    s.path("M338,496 q11,8 22,0 q11,8 22,0", stroke="#5a3a26", stroke_width=6, stroke_linecap="round")
-    s.rect(324, 388, 72, 62, fill="#1d1d25", stroke=INK, stroke_width=2)
-    s.rect(306, 444, 108, 14, rx=4, fill="#1d1d25")
-    s.rect(324, 430, 72, 10, fill=RED)
-    tip = {"up": (360, 170), "left": (150, 440), "down": (380, 700), "right": (570, 440)}[direction]
-    hand = {"up": (404, 520), "left": (300, 566), "down": (418, 590), "right": (420, 566)}[direction]
-    mid = ((hand[0] + tip[0]) / 2.0, (hand[1] + tip[1]) / 2.0)
+    contact_shadow(s, 360, 680, 110, 14, 0.3)
+    s.path("M290,680 C290,500 430,500 430,680 Z", fill=COAT, stroke=INK, stroke_width=3)
+    s.path("M344,546 L360,600 L376,546 Z", fill="#ffffff", stroke=INK, stroke_width=2)
+    s.path("M348,552 L360,562 L372,552 L360,544 Z", fill=RED)
+    s.circle(360, 490, 46, fill=SKIN, stroke=INK, stroke_width=3)
+    s.circle(344, 484, 4, fill=INK)
+    s.circle(376, 484, 4, fill=INK)
+    s.path("M338,506 q11,8 22,0 q11,8 22,0", stroke="#5a3a26", stroke_width=6, stroke_linecap="round")
+    s.rect(324, 398, 72, 62, fill="#1d1d25", stroke=INK, stroke_width=2)
+    s.rect(306, 454, 108, 14, rx=4, fill="#1d1d25")
+    s.rect(324, 440, 72, 10, fill=RED)
+    tip = {"up": (440, 170), "left": (150, 470), "down": (480, 700), "right": (570, 470)}[direction]
+    hand = {"up": (436, 570), "left": (296, 590), "down": (436, 580), "right": (424, 590)}[direction]
+    mid = (hand[0] + (tip[0] - hand[0]) * 0.45, hand[1] + (tip[1] - hand[1]) * 0.45)
     s.line(hand[0], hand[1], mid[0], mid[1], stroke=INK, width=12, stroke_linecap="round")
-    s.line(mid[0] - (mid[0] - hand[0]) * 0.18, mid[1] - (mid[1] - hand[1]) * 0.18, mid[0], mid[1], stroke="#ffffff",
+    s.line(mid[0] - (mid[0] - hand[0]) * 0.2, mid[1] - (mid[1] - hand[1]) * 0.2, mid[0], mid[1], stroke="#ffffff",
            width=8, stroke_linecap="round")
     s.circle(hand[0], hand[1], 14, fill="#ffffff", stroke=INK, stroke_width=3)
     for t in (0.66, 0.83, 1.0):
