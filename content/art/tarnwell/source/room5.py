@@ -582,7 +582,7 @@ def view_05():
         sprite("05_" + name, ["rooms/05_" + name])
     hotspot("05", "zoom 05_01 door, wall cupboard and night table", 186, 286, 228, 320)
     hotspot("05", "zoom 05_02 bed (and calendar above it)", 416, 296, 218, 316)
-    hotspot("05", "zoom 05_03 stove and its flue", 86, 200, 86, 406)
+    hotspot("05", "zoom 05_03 stove (and the kettle on it)", 88, 436, 86, 170)
     hotspot("05", "zoom 05_04 window", 294, 46, 132, 184)
     hotspot("05", "zoom 05_05 chest", 146, 630, 148, 116)
     for name in ("stove_lit", "cupboard_open", "door_open"):
