@@ -281,24 +281,26 @@ def _pattern(s, room, x0, y0, x1, y1, top, k):
         s.path(" ".join(d), stroke=shade(top, 0.3), stroke_width=1.2 * k, opacity=0.25)
 
 
-def floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, planks=True, kind="planks", scale=1.0, cx=None):
+def floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, planks=True, kind="planks", scale=1.0, cx=None,
+          colours=FLOOR):
     """The floor from the wall's foot (y0) to the front (y1), darker towards the front. kind:
-    'planks' (boards running into the room) or 'flags' (the hall's flagstones)."""
+    'planks' (boards running into the room) or 'flags' (the hall's flagstones); colours (back,
+    front) give each room's boards their own wood."""
     cx = (x0 + x1) / 2.0 if cx is None else cx
     if kind == "flags":
         s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, FLAGS[0]), (1, FLAGS[1])]))
         _flagstones(s, y0, y1, x0, x1, cx, scale)
     else:
-        s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, FLOOR[0]), (1, FLOOR[1])]))
+        s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, colours[0]), (1, colours[1])]))
         if planks:
-            _planks(s, y0, y1, x0, x1, cx, scale)
+            _planks(s, y0, y1, x0, x1, cx, scale, colours[1])
     s.rect(x0, y0, x1 - x0, 6, fill=INK, opacity=0.25)
     # The front of the floor falls into shadow.
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, "#0b0705", 0), (0.6, "#0b0705", 0.05),
                                                     (1, "#0b0705", 0.3)]))
 
 
-def _planks(s, y0, y1, x0, x1, cx, k):
+def _planks(s, y0, y1, x0, x1, cx, k, joint=FLOOR[1]):
     back, front = 62 * k, 120 * k
     r = rng(y0, y1, x0, cx)
     joints, tints_l, tints_d, grain_d = [], [], [], []
@@ -321,8 +323,8 @@ def _planks(s, y0, y1, x0, x1, cx, k):
         s.path(" ".join(tints_l), fill="#ffffff", opacity=0.05)
     if tints_d:
         s.path(" ".join(tints_d), fill="#000000", opacity=0.08)
-    s.path(" ".join(grain_d), stroke=FLOOR[1], stroke_width=1.2 * k, opacity=0.35)
-    s.path(" ".join(joints), stroke=FLOOR[1], stroke_width=2 * k, opacity=0.7)
+    s.path(" ".join(grain_d), stroke=joint, stroke_width=1.2 * k, opacity=0.35)
+    s.path(" ".join(joints), stroke=joint, stroke_width=2 * k, opacity=0.7)
     # Board ends, staggered.
     ends = []
     for t in (0.22, 0.5, 0.82):
@@ -332,7 +334,7 @@ def _planks(s, y0, y1, x0, x1, cx, k):
             xa = cx + j * (back + (front - back) * t)
             xb = cx + (j + 1) * (back + (front - back) * t)
             ends.append("M%s,%s L%s,%s" % (fmt(xa), fmt(yy), fmt(xb), fmt(yy)))
-    s.path(" ".join(ends), stroke=FLOOR[1], stroke_width=1.5 * k, opacity=0.45)
+    s.path(" ".join(ends), stroke=joint, stroke_width=1.5 * k, opacity=0.45)
 
 
 def _flagstones(s, y0, y1, x0, x1, cx, k):
@@ -512,3 +514,84 @@ def group(s, x, y, k, rotate=None):
     if k != 1:
         t += " scale(%s)" % fmt(k)
     s.open(t)
+
+
+class Window:
+    """A detail's window onto its room view: the room's point (x0, y0) lands at the detail's
+    top-left, everything scaled f. The room view itself is Window() (identity). px is the
+    outline width in pixels: thin in the room, bolder in close-ups, so silhouettes read at
+    phone size."""
+
+    def __init__(self, x0=0.0, y0=0.0, f=1.0):
+        self.x0, self.y0, self.f = x0, y0, f
+        self.px = 2.2 if f < 1.5 else 3.2
+
+    @staticmethod
+    def onto(room_x, room_y, detail_x, detail_y, f):
+        """The window that puts room point (room_x, room_y) at detail point (detail_x, detail_y)."""
+        return Window(room_x - detail_x / f, room_y - detail_y / f, f)
+
+    def at(self, place):
+        x, y, k = place
+        return ((x - self.x0) * self.f, (y - self.y0) * self.f, k * self.f)
+
+    def pt(self, x, y):
+        return (x - self.x0) * self.f, (y - self.y0) * self.f
+
+    def box(self, x, y, w, h):
+        """A room rect (x, y, w, h) in detail pixels."""
+        px, py = self.pt(x, y)
+        return px, py, w * self.f, h * self.f
+
+    def ow(self, k):
+        """Outline width in the local units of a piece drawn at room scale k."""
+        return self.px / (k * self.f)
+
+    def span(self):
+        """The whole room view (0..720 x 0..800) in detail pixels: x0, y0, x1, y1."""
+        a, b = self.pt(0, 0)
+        c, d = self.pt(VIEW_W, VIEW_H)
+        return a, b, c, d
+
+
+def _light_paints(s, win, source, reach, pool, colour=LAMP, warmth=0.3, dark=0.5, tint="#140c08",
+                  vignette=0.4, extra=()):
+    """The fills of a room's light seen through win, in view pixels: darkness growing with the
+    distance from the source, the warm pool round it, further glows and the vignette."""
+    cx, cy = win.pt(*source)
+    f = win.f
+    paints = [s.radial([(0, tint, 0), (0.3, tint, dark * 0.25), (0.7, tint, dark * 0.7), (1, tint, dark)],
+                       cx=cx, cy=cy, r=reach * f, user=True)]
+
+    def glow(x, y, r, c, a):
+        return s.radial([(0, c, a), (0.55, c, a * 0.35), (1, c, 0)], cx=x, cy=y, r=r, user=True)
+    paints.append(glow(cx, cy, pool * f, colour, warmth))
+    for (x, y, r, c, a) in extra:
+        gx, gy = win.pt(x, y)
+        paints.append(glow(gx, gy, r * f, c, a))
+    if vignette > 0:
+        paints.append(s.radial([(0, "#000000", 0), (0.6, "#000000", 0), (1, "#0b0705", vignette)], cx=360, cy=380,
+                               r=560, user=True))
+    return paints
+
+
+def room_light(name, win, source, reach, pool, **kw):
+    """The light layer of a room lit by one source at room point `source`, seen through `win`,
+    so every view of the room keeps the same light (see _light_paints for the parameters)."""
+    s = picture(name)
+    for paint in _light_paints(s, win, source, reach, pool, **kw):
+        s.rect(0, 0, VIEW_W, VIEW_H, fill=paint)
+    return s
+
+
+def bake_light(s, win, shapes, source, reach, pool, **kw):
+    """Lights an overlay that the scene shows above a view's light layer: the same fills, drawn
+    only over the overlay's own shapes (path data in view pixels)."""
+    d = " ".join(shapes)
+    for paint in _light_paints(s, win, source, reach, pool, **kw):
+        s.path(d, fill=paint)
+
+
+def poly_d(points, x=0.0, y=0.0, k=1.0):
+    """Path data of a closed polygon given in a piece's local units, placed at (x, y) scale k."""
+    return "M" + " L".join("%s,%s" % (fmt(x + px * k), fmt(y + py * k)) for px, py in points) + " Z"

@@ -328,6 +328,7 @@ def watering_can(s, x, y, k, ow, tilt=0):
                stroke_width=ow * 1.4, opacity=0.7)
     s.ellipse(-20, -20, 60, 12, fill="#1f4a28", stroke=INK, stroke_width=ow)
     s.path("M-56,-6 L-62,60", stroke="#ffffff", stroke_width=ow * 1.6, opacity=0.3, stroke_linecap="round")
+    s.close()
 
 
 def seed(s, cx, cy, r, ow):
@@ -498,6 +499,7 @@ def front_key(s, cx, cy, k, ow, rotate=None):
     s.path("M12,-4 L90,-4", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5, stroke_linecap="round")
     s.path("M-40,-22 C-34,-30 -24,-32 -16,-28", stroke="#ffffff", stroke_width=ow * 0.8, opacity=0.5,
            stroke_linecap="round")
+    s.close()
 
 
 def spring(s, cx, cy, k, ow, rotate=None):
@@ -550,6 +552,7 @@ def top_hat(s, cx, cy, k, ow, rotate=None):
     s.path("M-49,22 L49,22 L50,40 L-50,40 Z", fill=s.linear([(0, "#e0705a"), (1, RED_D)]), stroke=INK,
            stroke_width=ow * 0.8)
     s.path("M-47,26 L47,26", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.3)
+    s.close()
 
 
 def toy_fish(s, cx, cy, k, ow, rotate=None):
@@ -587,6 +590,7 @@ def matchbox(s, cx, cy, k, ow):
     for i in range(3):
         s.rect(20 + i * 9, -44, 5, 20, fill="#f3e2c0", stroke=INK, stroke_width=ow * 0.5)
         s.circle(22.5 + i * 9, -46, 4.5, fill=RED, stroke=INK, stroke_width=ow * 0.5)
+    s.close()
 
 
 def lit_match(s, cx, cy, k, ow, rotate=-30):
@@ -626,6 +630,7 @@ def small_key(s, cx, cy, k, ow, rotate=-20):
     s.path("M-64,-12 C-60,-20 -52,-24 -44,-22", stroke="#ffffff", stroke_width=ow * 0.9, opacity=0.6,
            stroke_linecap="round")
     s.path("M-18,-2 L66,-2", stroke="#ffffff", stroke_width=ow * 0.6, opacity=0.5)
+    s.close()
 
 
 def paper_packet(s, cx, cy, k, ow):

@@ -215,6 +215,16 @@ def projection(s, cx, cy, k, opacity=0.9):
            opacity=opacity)
 
 
+def warm_light(name, pt, f):
+    """The hall once the lamp burns, seen through a detail's mapping: the warm pools of
+    01_light_warm at their places in view 01, enlarged with the detail."""
+    pools = []
+    for (x, y, r, a) in ((600, 330, 420, 0.32), (600, 650, 300, 0.14), (300, 320, 340, 0.08)):
+        px, py = pt(x, y)
+        pools.append((px, py, r * f, LAMP, a))
+    return light_layer(name, pools, dim=0.14, tint="#2a1c2c", vignette=0.45)
+
+
 # Armchair --------------------------------------------------------------------------------
 def armchair(s, x, y, k):
     """A wing chair in worn red velvet, local 300 x 290 (its feet on the floor at y 290)."""
@@ -582,9 +592,15 @@ def view_01_01():
     hall_01(s, at, pt, f, chair=False)
     cloak_rail(s, *at((0, 150, 1.0)))
     umbrella_stand(s, *at(STAND_AT), "stand")
-    front_door(s, *at(DOOR_AT), "closed")
-    front_door(s, *at(DOOR_AT), "chain")
     clock(s, *at(CLOCK_AT), "case")
+    # The front door at the right edge: shut and chained until the key opens it (step 40).
+    o = picture("rooms/01_01_door_closed")
+    front_door(o, *at(DOOR_AT), "closed")
+    front_door(o, *at(DOOR_AT), "chain")
+    o = picture("rooms/01_01_door_open")
+    front_door(o, *at(DOOR_AT), "open")
+    sprite("01_01_door_closed", ["rooms/01_01_door_closed"])
+    sprite("01_01_door_open", ["rooms/01_01_door_open"])
     for name, part in [("closed", "window_closed"), ("open", "window_open")]:
         o = picture("rooms/01_01_window_" + name)
         clock(o, *at(CLOCK_AT), part)
@@ -592,19 +608,22 @@ def view_01_01():
     for i, a in enumerate((0, -6, -3, 3, 6)):
         o = picture("rooms/01_01_pendulum_%d" % i)
         pendulum(o, *at(CLOCK_AT), a)
+    # The light is an overlay of the scene, moonlit or warm by the lamp, over the door too.
     light_layer("rooms/01_01_light", [(0, 300, 560, MOON, 0.2)], dim=0.3, vignette=0.45)
+    warm_light("rooms/01_01_light_warm", pt, f)
+    sprite("01_01_light_dim", ["rooms/01_01_light"])
+    sprite("01_01_light_warm", ["rooms/01_01_light_warm"])
     base = ["rooms/01_01_base"]
-    sprite("01_01_before", base + ["rooms/01_01_window_closed", "rooms/01_01_light"])
-    sprite("01_01_after", base + ["rooms/01_01_window_open", "rooms/01_01_pendulum_0",
-                                  "rooms/01_01_light"])
+    sprite("01_01_before", base + ["rooms/01_01_window_closed"])
+    sprite("01_01_after", base + ["rooms/01_01_window_open", "rooms/01_01_pendulum_0"])
     # The endless loop: the pendulum swings left, back, right, back.
     loop = [1, 0, 4, 0]
     for i, p in enumerate(loop):
-        sprite("01_01_loop_%d" % (i + 1), base + ["rooms/01_01_window_open",
-                                                  "rooms/01_01_pendulum_%d" % p, "rooms/01_01_light"])
-    sprite("01_01_use_1", base + ["rooms/01_01_window_closed", "rooms/01_01_pendulum_0",
-                                  "rooms/01_01_light"])
+        sprite("01_01_loop_%d" % (i + 1), base + ["rooms/01_01_window_open", "rooms/01_01_pendulum_%d" % p])
+    sprite("01_01_use_1", base + ["rooms/01_01_window_closed", "rooms/01_01_pendulum_0"])
     hotspot("01_01", "useParam.UseButton (pendulum case)", 290, 250, 140, 440)
+    hotspot("01_01", "images '01_01_door_closed' / '01_01_door_open' (by Item009 used) and the light "
+            "'01_01_light_dim' / '01_01_light_warm' (by Item006 used), over the whole view", 0, 0, 720, 800)
 
 
 def view_01_02():
@@ -617,9 +636,14 @@ def view_01_02():
     o = picture("rooms/01_02_bone")
     umbrella_stand(o, *at(STAND_AT), "bone")
     light_layer("rooms/01_02_light", [(0, 200, 560, MOON, 0.2)], dim=0.28, vignette=0.45)
-    sprite("01_02_before", ["rooms/01_02_base", "rooms/01_02_bone", "rooms/01_02_light"])
-    sprite("01_02_after", ["rooms/01_02_base", "rooms/01_02_light"])
+    warm_light("rooms/01_02_light_warm", pt, f)
+    sprite("01_02_light_dim", ["rooms/01_02_light"])
+    sprite("01_02_light_warm", ["rooms/01_02_light_warm"])
+    sprite("01_02_before", ["rooms/01_02_base", "rooms/01_02_bone"])
+    sprite("01_02_after", ["rooms/01_02_base"])
     hotspot("01_02", "getParam.GetButton (the bone)", 330, 130, 240, 180)
+    hotspot("01_02", "light '01_02_light_dim' / '01_02_light_warm' (by Item006 used) over the whole view", 0, 0,
+            720, 800)
 
 
 # The lamp corner: view 01 from x 430, y 190, enlarged so its 290 units fill the 720 of a view.
@@ -669,15 +693,20 @@ def view_01_04():
         # size of its own, up to the right, its tail on the mouse's head.
         mouse_hole(o, *(BALLOON_01_04 if part == "balloon" else at(HOLE_AT)), part)
     light_layer("rooms/01_04_light", [(0, 300, 560, MOON, 0.18)], dim=0.28, vignette=0.45)
+    warm_light("rooms/01_04_light_warm", pt, f)
+    sprite("01_04_light_dim", ["rooms/01_04_light"])
+    sprite("01_04_light_warm", ["rooms/01_04_light_warm"])
     base = ["rooms/01_04_base"]
-    sprite("01_04_before", base + ["rooms/01_04_sad", "rooms/01_04_light"])
-    sprite("01_04_used", base + ["rooms/01_04_happy", "rooms/01_04_knob", "rooms/01_04_light"])
-    sprite("01_04_got", base + ["rooms/01_04_happy", "rooms/01_04_light"])
+    sprite("01_04_before", base + ["rooms/01_04_sad"])
+    sprite("01_04_used", base + ["rooms/01_04_happy", "rooms/01_04_knob"])
+    sprite("01_04_got", base + ["rooms/01_04_happy"])
     sprite("01_04_balloon", ["rooms/01_04_balloon"])
-    sprite("01_04_use_1", base + ["rooms/01_04_happy", "rooms/01_04_knob", "rooms/01_04_light"])
+    sprite("01_04_use_1", base + ["rooms/01_04_happy", "rooms/01_04_knob"])
     hotspot("01_04", "useParam.UseButton (the mouse on its knob)", 480, 490, 160, 250)
     hotspot("01_04", "getParam.GetButton (the loose knob)", 545, 655, 170, 115)
     hotspot("01_04", "balloon: image 'tarnwell/01_04_balloon' over the whole view", 0, 0, 720, 800)
+    hotspot("01_04", "light '01_04_light_dim' / '01_04_light_warm' (by Item006 used) over the whole view", 0, 0,
+            720, 800)
 
 
 DOOR_MAP = (DOOR_AT[0] - 120 / (1.33 / DOOR_AT[2]), DOOR_AT[1] - 30 / (1.33 / DOOR_AT[2]), 1.33 / DOOR_AT[2])
@@ -700,16 +729,20 @@ def view_01_05():
     pieces.key_in_lock(o, kx, ky + 34 * door[2], 1.4)
     light_layer("rooms/01_05_light", [(0, 300, 560, MOON, 0.18), (360, 120, 220, MOON, 0.1)], dim=0.28,
                 vignette=0.45)
+    warm_light("rooms/01_05_light_warm", pt, f)
+    sprite("01_05_light_dim", ["rooms/01_05_light"])
+    sprite("01_05_light_warm", ["rooms/01_05_light_warm"])
     base = ["rooms/01_05_base"]
-    sprite("01_05_before", base + ["rooms/01_05_closed", "rooms/01_05_light"])
+    sprite("01_05_before", base + ["rooms/01_05_closed"])
     sprite("01_05_chain", ["rooms/01_05_chain"])
-    sprite("01_05_after", base + ["rooms/01_05_open", "rooms/01_05_light"])
-    sprite("01_05_use_1", base + ["rooms/01_05_closed", "rooms/01_05_chain", "rooms/01_05_key",
-                                  "rooms/01_05_light"])
-    sprite("01_05_use_2", base + ["rooms/01_05_closed", "rooms/01_05_light"])
+    sprite("01_05_after", base + ["rooms/01_05_open"])
+    sprite("01_05_use_1", base + ["rooms/01_05_closed", "rooms/01_05_chain", "rooms/01_05_key"])
+    sprite("01_05_use_2", base + ["rooms/01_05_closed"])
     # The padlock's shackle and body, clear of the down arrow below.
     hotspot("01_05", "useParam.UseButton (the padlock)", int(kx - 90), int(ky - 120), 180, 250)
     hotspot("01_05", "beforeInputUI: image 'tarnwell/01_05_chain' over the whole view", 0, 0, 720, 800)
+    hotspot("01_05", "light '01_05_light_dim' / '01_05_light_warm' (by Item006 used) over the whole view, over "
+            "the chain too", 0, 0, 720, 800)
 
 
 def view_01_06():

@@ -387,6 +387,17 @@ def hall_02(s, at, pt, f):
     log_store(s, *at((584, 410, 0.96)))
 
 
+def cupboard_states(view, place):
+    """The cupboard as 02_01 leaves it, for the scene to lay over the view under its light: open
+    once its code is set, the folded ladder inside until it is taken."""
+    o = picture("rooms/%s_cupboard_open" % view)
+    cupboard(o, *place, "open")
+    o = picture("rooms/%s_cupboard_ladder" % view)
+    cupboard(o, *place, "ladder")
+    sprite(view + "_cupboard_open", ["rooms/%s_cupboard_open" % view])
+    sprite(view + "_cupboard_ladder", ["rooms/%s_cupboard_ladder" % view])
+
+
 def view_02():
     at, pt = mapping(0, 0, 1.0)
     s = picture("rooms/02_base")
@@ -402,6 +413,7 @@ def view_02():
     pot(s, POT_02[0], POT_02[1], POT_02[2], POT_02[3], 2.2)
     o = picture("rooms/02_ladder")
     ladder(o, LADDER_X, 640, BEAM_TOP - 4, LADDER_W, 2.2)
+    cupboard_states("02", CUPBOARD_AT)
     o = picture("rooms/02_sprout")
     sprout(o, POT_02[0], POT_02[1] - 4, 0.5, 2.2)
     o = picture("rooms/02_lily")
@@ -416,16 +428,36 @@ def view_02():
     light_layer("rooms/02_light_warm", [(0, 380, 460, LAMP, 0.3), (0, 700, 300, LAMP, 0.12),
                                         (570, 160, 200, LAMP, 0.12)], dim=0.14, tint="#2a1c2c", vignette=0.5)
     base = ["rooms/02_base"]
-    sprite("02_before", base + ["rooms/02_light_dim"])
-    sprite("02_after1", base + ["rooms/02_ladder", "rooms/02_light_dim"])
-    sprite("02_after2", base + ["rooms/02_ladder", "rooms/02_sprout", "rooms/02_light_dim"])
-    sprite("02_after3", base + ["rooms/02_ladder", "rooms/02_lily", "rooms/02_light_warm"])
+    sprite("02_before", base)
+    sprite("02_after1", base + ["rooms/02_ladder"])
+    sprite("02_after2", base + ["rooms/02_ladder", "rooms/02_sprout"])
+    sprite("02_after3", base + ["rooms/02_ladder", "rooms/02_lily"])
+    light_sprites("02")
     hotspot("02", "zoom 02_01 cupboard", 88, 292, 198, 308)
     hotspot("02", "zoomLadderBefore -> 02_02 (the hooks and the ladder's mark under the loft edge)",
             300, 276, 100, 340)
     hotspot("02", "zoomLadderAfter -> 02_02 (the ladder)", 300, 276, 100, 364)
     hotspot("02", "zoomSecondFloor -> 02_04 (the loft above the beam)", 90, 40, 560, 200)
     hotspot("02", "zoom 02_03 little door", 440, 430, 136, 170)
+    hotspot("02", "light '02_light_dim' / '02_light_warm' (by Item006 used) over the whole view", 0, 0, 720, 800)
+    hotspot("02", "cupboard '02_cupboard_open' (after LogicFlag005) with '02_cupboard_ladder' (until Item014 is "
+            "got), over the whole view, under the light", 0, 0, 720, 800)
+
+
+def warm_light(name, pt, f):
+    """The loft wall once the hall's lamp burns, seen through a detail's mapping: the pools of
+    02_light_warm at their places in view 02, enlarged with the detail."""
+    pools = []
+    for (x, y, r, a) in ((0, 380, 460, 0.3), (0, 700, 300, 0.12), (570, 160, 200, 0.12)):
+        px, py = pt(x, y)
+        pools.append((px, py, r * f, LAMP, a))
+    return light_layer(name, pools, dim=0.14, tint="#2a1c2c", vignette=0.45)
+
+
+def light_sprites(view):
+    """The scene lays the light over the view as a child: moonlit, or warm once the bulb is in."""
+    sprite(view + "_light_dim", ["rooms/%s_light" % view if view != "02" else "rooms/02_light_dim"])
+    sprite(view + "_light_warm", ["rooms/%s_light_warm" % view])
 
 
 # Details ---------------------------------------------------------------------------------------
@@ -446,10 +478,12 @@ def view_02_01():
     o = picture("rooms/02_01_ladder")
     cupboard(o, *place, "ladder")
     light_layer("rooms/02_01_light", [(720, 300, 520, MOON, 0.18)], dim=0.28, vignette=0.45)
+    warm_light("rooms/02_01_light_warm", pt, f)
+    light_sprites("02_01")
     base = ["rooms/02_01_base"]
-    sprite("02_01_locked", base + ["rooms/02_01_closed", "rooms/02_01_light"])
-    sprite("02_01_open_item", base + ["rooms/02_01_open", "rooms/02_01_ladder", "rooms/02_01_light"])
-    sprite("02_01_open_empty", base + ["rooms/02_01_open", "rooms/02_01_light"])
+    sprite("02_01_locked", base + ["rooms/02_01_closed"])
+    sprite("02_01_open_item", base + ["rooms/02_01_open", "rooms/02_01_ladder"])
+    sprite("02_01_open_empty", base + ["rooms/02_01_open"])
     x, y, k = place
     for i, cx in enumerate(CUPBOARD_WINDOWS_LOCAL):
         hotspot("02_01", "dial %d (number window)" % (i + 1), int(round(x + cx * k - 40)),
@@ -458,6 +492,8 @@ def view_02_01():
             72, 72)
     lx = x + 95 * k
     hotspot("02_01", "getParam.GetButton (the folded ladder)", int(round(lx - 130)), 80, 260, 620)
+    hotspot("02_01", "light '02_01_light_dim' / '02_01_light_warm' (by Item006 used) over the whole view, under "
+            "the dials", 0, 0, 720, 800)
 
 
 UNDER_LOFT_MAP = (193, 230, 2.16)
@@ -477,13 +513,20 @@ def view_02_02():
     ladder_marks(s, cx, beam_bottom, floor_y, LADDER_W * f, f)
     o = picture("rooms/02_02_ladder")
     ladder(o, cx, pt(0, 640)[1], pt(0, BEAM_TOP - 4)[1], LADDER_W * f, 3.2)
+    cupboard_states("02_02", at(CUPBOARD_AT))
     light_layer("rooms/02_02_light", [(pt(425, 110)[0], 0, 320, MOON, 0.2), (720, 500, 400, MOON, 0.14)],
                 dim=0.32, vignette=0.45)
-    sprite("02_02_before", ["rooms/02_02_base", "rooms/02_02_light"])
-    sprite("02_02_after", ["rooms/02_02_base", "rooms/02_02_ladder", "rooms/02_02_light"])
-    sprite("02_02_use_1", ["rooms/02_02_base", "rooms/02_02_ladder", "rooms/02_02_light"])
+    warm_light("rooms/02_02_light_warm", pt, f)
+    light_sprites("02_02")
+    sprite("02_02_before", ["rooms/02_02_base"])
+    sprite("02_02_after", ["rooms/02_02_base", "rooms/02_02_ladder"])
+    sprite("02_02_use_1", ["rooms/02_02_base", "rooms/02_02_ladder"])
     hotspot("02_02", "useParam.UseButton (the hooks and the ladder's mark)", int(cx - 150), 110, 300, 580)
     hotspot("02_02", "afterInputUI: zoom -> 02_04 (up the ladder)", int(cx - 120), 100, 240, 600)
+    hotspot("02_02", "light '02_02_light_dim' / '02_02_light_warm' (by Item006 used) over the whole view", 0, 0,
+            720, 800)
+    hotspot("02_02", "cupboard '02_02_cupboard_open' / '02_02_cupboard_ladder' as in view 02, under the light", 0, 0,
+            720, 800)
 
 
 LITTLE_DOOR_MAP = (398, 374, 3.1)
@@ -501,14 +544,18 @@ def view_02_03():
     o = picture("rooms/02_03_open")
     little_door(o, dk, "open", dx, dy)
     light_layer("rooms/02_03_light", [(720, 300, 520, MOON, 0.18)], dim=0.3, vignette=0.45)
-    sprite("02_03_default", ["rooms/02_03_base", "rooms/02_03_light"])
-    sprite("02_03_anime_1", ["rooms/02_03_base", "rooms/02_03_ajar", "rooms/02_03_light"])
-    sprite("02_03_anime_2", ["rooms/02_03_base", "rooms/02_03_open", "rooms/02_03_light"])
+    warm_light("rooms/02_03_light_warm", pt, f)
+    light_sprites("02_03")
+    sprite("02_03_default", ["rooms/02_03_base"])
+    sprite("02_03_anime_1", ["rooms/02_03_base", "rooms/02_03_ajar"])
+    sprite("02_03_anime_2", ["rooms/02_03_base", "rooms/02_03_open"])
     px, py, size = PLATE_LOCAL
     hotspot("02_03", "zoomLogic -> 02_03_01 (the lock plate)", int(round(dx + px * dk - 12)),
             int(round(dy + py * dk - 12)), int(round(size * dk + 24)), int(round(size * dk + 24)))
     hotspot("02_03", "animeButton (the door)", int(round(dx + 10 * dk)), int(round(dy + 10 * dk)),
             int(round(340 * dk)), int(round(dy + 550 * dk)) - int(round(dy + 10 * dk)))
+    hotspot("02_03", "light '02_03_light_dim' / '02_03_light_warm' (by Item006 used) over the whole view", 0, 0,
+            720, 800)
 
 
 SYMBOL_WINDOWS = [(150 + i * 112, 300) for i in range(4)]   # top-left of each 96 x 110 window

@@ -514,6 +514,8 @@ def view_03_01():
     hotspot("03_01", "openButton (the globe)", 160, 100, 400, 420)
     hotspot("03_01", "getParam.GetButton (the crank in the hollow)", 200, 230, 320, 150)
     hotspot("03_01", "image '03_01_open_empty' once the crank is got, over the whole view", 0, 0, 720, 800)
+    hotspot("03_01", "'Spent': a transparent image that catches taps once the crank is got (afterInputUI of the "
+            "image above), over the globe's openButton", 0, 0, 720, 800)
 
 
 SHELF_MAP = (SHELF_AT[0] - 30 / (2.2 / SHELF_AT[2]), SHELF_AT[1] + 40 / (2.2 / SHELF_AT[2]),
