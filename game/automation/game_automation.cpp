@@ -18,7 +18,6 @@
 #include "game/progress/original_manager.h"
 #include "game/rooms/room_manager.h"
 #include "game/services/services_state.h"
-#include "game/stages/tarnwell/tarnwell_automation.h"
 
 namespace escape {
 namespace {
@@ -104,7 +103,7 @@ void InstallGameAutomation(engine::Driver& driver) {
   driver.AddCommand("arrow", ArrowCommand);
   driver.AddStateContributor(AddGameState);
   driver.AddStateContributor(AddServicesState);
-  InstallTarnwellAutomation(driver);
+  driver.AddStateContributor(AddHintState);
 }
 
 std::vector<std::string> ValidateGameContent(const std::filesystem::path& contentDir,

@@ -1,4 +1,4 @@
-// Registers the stage scripts of Tarnwell for scene files.
+// Registers the stage-specific components of Tarnwell for scene files.
 #include "game/stages/tarnwell/register_tarnwell.h"
 
 #include "engine/data/registry.h"
@@ -13,10 +13,14 @@
 #include "game/stages/tarnwell/tarnwell_02_04_01_manager.h"
 #include "game/stages/tarnwell/tarnwell_02_manager.h"
 #include "game/stages/tarnwell/tarnwell_03_02_manager.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_item_dialog.h"
 
 namespace escape {
 
 void RegisterTarnwellComponents(engine::ComponentRegistry& registry) {
+  registry.Add<TarnwellOriginalManager>();
+  registry.Add<TarnwellItemDialog>();
   // Rooms 1 to 3.
   registry.Add<Tarnwell_01_Manager>();
   registry.Add<Tarnwell_01_01_Manager>();

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/hints/ombrey_hint_table.h"
-#include "game/hints/tarnwell_hint_table.h"
+#include "game/stages/ombrey/ombrey_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
 #include "game/localization/text_manager.h"
 #include "tests/unit/hints/hint_progress.h"
 #include "tests/unit/hints/hint_steps.h"

@@ -1,5 +1,5 @@
 // The item dialog of stage Ombrey: unfolding the ladder in the zoom.
-#include "game/items/ombrey_item_dialog.h"
+#include "game/stages/ombrey/ombrey_item_dialog.h"
 
 #include "game/items/item_combination.h"
 #include "game/shell/game_manager.h"

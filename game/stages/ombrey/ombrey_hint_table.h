@@ -1,8 +1,10 @@
-// Ombrey's hint table: which hint, and for some steps which answer, fits the saved progress.
+// Ombrey's hint table, and the stage's OriginalManager that answers the hint dialog with it.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "game/progress/original_manager.h"
 
 namespace escape {
 
@@ -13,5 +15,13 @@ class DataManager;
 // (101 to 156); never empty. A step done out of order never hides an earlier one left undone.
 // Only reads `data`.
 std::vector<int32_t> OmbreyHintMessage(const DataManager& data);
+
+// The stage settings of Ombrey; its hint is the table's answer for the saved progress.
+class OmbreyOriginalManager : public OriginalManager {
+ public:
+  static constexpr std::string_view kTypeName = "OmbreyOriginalManager";
+
+  std::vector<int32_t> showHintMessage() override;
+};
 
 }  // namespace escape

@@ -1,5 +1,5 @@
 // Tarnwell's hint table: the first step not done decides the hint and the answer.
-#include "game/hints/tarnwell_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Tarnwell's hint table: which hint, and for some steps which answer, fits the saved progress.
-#include "game/hints/tarnwell_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
 
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_enums.h"
@@ -72,6 +72,10 @@ std::vector<int32_t> TarnwellHintMessage(const DataManager& data) {
 
   // Everything is done but the final lock.
   return {156, 157};
+}
+
+std::vector<int32_t> TarnwellOriginalManager::showHintMessage() {
+  return TarnwellHintMessage(*DataManager::Instance());
 }
 
 }  // namespace escape

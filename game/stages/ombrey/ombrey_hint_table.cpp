@@ -1,5 +1,5 @@
 // Ombrey's hint table: which hint, and for some steps which answer, fits the saved progress.
-#include "game/hints/ombrey_hint_table.h"
+#include "game/stages/ombrey/ombrey_hint_table.h"
 
 #include "game/progress/data_manager.h"
 #include "game/progress/progress_enums.h"
@@ -69,6 +69,10 @@ std::vector<int32_t> OmbreyHintMessage(const DataManager& data) {
 
   // Everything is done but the final lock.
   return {155, 156};
+}
+
+std::vector<int32_t> OmbreyOriginalManager::showHintMessage() {
+  return OmbreyHintMessage(*DataManager::Instance());
 }
 
 }  // namespace escape

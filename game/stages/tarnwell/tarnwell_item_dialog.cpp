@@ -1,5 +1,5 @@
 // The item dialog of stage Tarnwell: cutting, fitting, lighting and unfolding items in the zoom.
-#include "game/items/tarnwell_item_dialog.h"
+#include "game/stages/tarnwell/tarnwell_item_dialog.h"
 
 #include "game/items/item_combination.h"
 #include "game/shell/game_manager.h"

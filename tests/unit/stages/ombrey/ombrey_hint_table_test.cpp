@@ -1,5 +1,5 @@
 // Ombrey's hint table: the first step not done decides the hint and the answer.
-#include "game/hints/ombrey_hint_table.h"
+#include "game/stages/ombrey/ombrey_hint_table.h"
 
 #include <string>
 
