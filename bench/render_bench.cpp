@@ -14,6 +14,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/sprite_catalog.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct Stage {
         engine::LoadSceneText(sceneText, "bench.json", registry, &sprites);
     if (!loaded.errors.empty()) return false;
     engine = std::make_unique<engine::Engine>(registry, engine::DeviceProfile{});
+    engine::ConnectSceneLayers(*engine);
     engine->InstallScene("Bench", 0, std::move(loaded.roots));
     engine->Step(1.0 / 60.0);
     return true;

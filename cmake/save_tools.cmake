@@ -1,7 +1,8 @@
 # The save store's process-death check: a harness that kills a saving process at random moments.
 if(NOT ESCAPE_FUZZ)
   add_executable(save_kill_harness tools/save_kill_harness.cpp)
-  target_link_libraries(save_kill_harness PRIVATE engine)
+  target_link_libraries(save_kill_harness PRIVATE engine_io)
+  target_include_directories(save_kill_harness PRIVATE ${CMAKE_SOURCE_DIR})
 
   # Short runs for every test pass; the careless writer must be caught in at least half the kills.
   # Sanitizers slow the store's own work more than the careless writer's many small writes, so

@@ -14,6 +14,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/sprite_catalog.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   engine::DeviceProfile profile;
   profile.headless = false;
   engine::Engine engine(registry, profile);
+  engine::ConnectSceneLayers(engine);
   engine.InstallScene("Bench", 0, std::move(loaded.roots));
 
   if (!screenshot.empty()) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/ui_walk.h"
 
 namespace engine::sdl {

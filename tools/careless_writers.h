@@ -1,5 +1,5 @@
-// Test doubles: save writers that each leave out part of the durable recipe. The checks of the
-// store (power loss, process death) must catch every one of them.
+// Test doubles of the unit tests and the kill harness: save writers that each leave out part of
+// the durable recipe. The checks of the store (power loss, process death) must catch every one.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Rect transforms on the logical canvas.
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 #include <numbers>
 
