@@ -11,7 +11,7 @@
 #include "engine/io/resources.h"
 #include "game/automation/game_state.h"
 #include "game/items/item_manager.h"
-#include "game/localization/language_buttons.h"
+#include "game/menus/language_buttons.h"
 #include "game/localization/localized_text.h"
 #include "game/localization/text_manager.h"
 #include "game/menus/stage_select.h"

@@ -8,7 +8,7 @@
 #include "engine/services/url_opener.h"
 #include "game/services/store_pages.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/services/ad_manager.h"
 #include "game/shell/screen_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

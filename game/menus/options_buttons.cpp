@@ -2,8 +2,8 @@
 #include "game/menus/options_buttons.h"
 
 #include "engine/core/engine.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/title_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

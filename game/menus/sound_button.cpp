@@ -4,7 +4,7 @@
 #include "engine/audio/audio_manager.h"
 #include "engine/core/engine.h"
 #include "game/progress/data_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "game/progress/data_manager.h"
 #include "game/shell/screen_manager.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/title_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 void StartButton::Awake() {

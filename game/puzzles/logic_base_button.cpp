@@ -1,7 +1,7 @@
 // A dial of a dial puzzle: each tap advances it to its next position and redraws it.
 #include "game/puzzles/logic_base_button.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -2,7 +2,7 @@
 #include "game/puzzles/logic_check_base_button.h"
 
 #include "game/progress/data_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

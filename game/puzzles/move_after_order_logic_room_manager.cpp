@@ -5,7 +5,7 @@
 
 #include "game/progress/data_manager.h"
 #include "game/rooms/room.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -1,7 +1,7 @@
 // A picture that loops an animation for as long as its view is shown.
 #include "game/rooms/anime_room_manager.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

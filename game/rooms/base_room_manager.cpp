@@ -7,7 +7,7 @@
 #include "game/rooms/room.h"
 #include "game/rooms/room_manager.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

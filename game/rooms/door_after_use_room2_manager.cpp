@@ -1,7 +1,7 @@
 // A door like DoorAfterUseRoomManager whose later open taps play frames of their own.
 #include "game/rooms/door_after_use_room2_manager.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -1,7 +1,7 @@
 // A closed place (a drawer, a box) that opens on a tap and then offers an item.
 #include "game/rooms/get_after_open_room_manager.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/items/item_manager.h"
 #include "game/progress/data_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

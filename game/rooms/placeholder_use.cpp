@@ -6,7 +6,7 @@
 #include "game/progress/data_manager.h"
 #include "game/progress/save_store.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -9,7 +9,7 @@
 #include "game/services/open_url_button.h"
 #include "game/services/other_app_button.h"
 #include "game/services/store_pages.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/items/item_manager.h"
 #include "game/progress/data_manager.h"
 #include "game/rooms/room_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 namespace {
@@ -23,6 +23,12 @@ void SetLocked(const engine::Link<engine::CanvasGroup>& group, bool locked) {
 void GameManager::Awake() {
   dontDestroyObject = false;
   SingletonComponent::Awake();
+  if (IsDuplicate()) return;
+  // The inventory bar of the same scene asks for the item dialog; found without creating one.
+  if (auto* items = engine().FindComponent<ItemManager>(true)) {
+    items->zoomed.Add(engine::Callback<ItemTypes>::Of<&GameManager::ShowItemDialog>(this));
+    items->zoomEnded.Add(engine::Callback<>::Of<&GameManager::HideItemDialog>(this));
+  }
 }
 
 bool GameManager::IsGameActive() const {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/shell/title_manager.h"
 #include "tests/unit/shell/stage_fixture.h"
 

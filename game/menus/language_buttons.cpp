@@ -1,11 +1,11 @@
 // The language dialog's buttons.
-#include "game/localization/language_buttons.h"
+#include "game/menus/language_buttons.h"
 
 #include "engine/core/engine.h"
 #include "game/localization/escape_text_manager.h"
 #include "game/shell/screen_fader.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/title_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 void LanguageButton::Awake() {

@@ -1,5 +1,5 @@
 // Plays a named sound group.
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 #include "engine/audio/audio_manager.h"
 

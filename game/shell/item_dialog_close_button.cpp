@@ -1,8 +1,8 @@
 // The close button of the item inspection dialog.
-#include "game/items/item_dialog_close_button.h"
+#include "game/shell/item_dialog_close_button.h"
 
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 
