@@ -5,11 +5,7 @@
 #include "engine/data/registry.h"
 #include "engine/ui/text_animation.h"
 #include "game/menus/clear_dialog.h"
-#include "game/menus/help_review_buttons.h"
-#include "game/menus/home_button.h"
-#include "game/menus/language_buttons.h"
 #include "game/menus/options_buttons.h"
-#include "game/menus/sound_button.h"
 #include "game/menus/stage_select.h"
 #include "game/menus/title_buttons.h"
 

@@ -8,10 +8,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "game/progress/progress_enums.h"
-#include "game/rooms/anime_parameter.h"
-#include "game/rooms/event_button.h"
-#include "game/rooms/get_parameter.h"
-#include "game/rooms/use_parameter.h"
+#include "game/rooms/hotspot_buttons.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

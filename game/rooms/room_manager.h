@@ -5,7 +5,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/singleton.h"
-#include "game/rooms/arrow_button.h"
+#include "game/rooms/hotspot_buttons.h"
 #include "game/rooms/room.h"
 
 namespace escape {

@@ -39,7 +39,7 @@ set(below_game/stages ${below_game/automation} game/automation)
 # Includes that go up and stay, each with its reason in docs/architecture.md.
 set(KEPT
   "game/rooms/base_room_manager.cpp -> game/shell/game_manager.h"
-  "game/rooms/placeholder_use.cpp -> game/shell/game_manager.h")
+  "game/rooms/use_behaviours.cpp -> game/shell/game_manager.h")
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_layers.cmake")

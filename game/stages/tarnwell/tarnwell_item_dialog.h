@@ -5,7 +5,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/routine.h"
 #include "game/items/item_dialog.h"
-#include "game/rooms/anime_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 
