@@ -35,7 +35,7 @@ struct Stage {
     engine = std::make_unique<engine::Engine>(registry, engine::DeviceProfile{});
     engine::ConnectSceneLayers(*engine);
     engine->InstallScene("Bench", 0, std::move(loaded.roots));
-    engine->Step(1.0 / 60.0);
+    engine->Step(engine::kFixedStep);
     return true;
   }
 };
@@ -123,7 +123,7 @@ void BM_IdleFrameWithoutPaint(benchmark::State& state) {
     return state.SkipWithError("no scene");
   engine::sdl::DrawList shown = engine::sdl::BuildDrawList(*stage.engine);
   for (auto _ : state) {
-    stage.engine->Step(1.0 / 60.0);
+    stage.engine->Step(engine::kFixedStep);
     engine::sdl::DrawList list = engine::sdl::BuildDrawList(*stage.engine);
     benchmark::DoNotOptimize(list == shown);
   }

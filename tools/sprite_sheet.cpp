@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   engine::Engine eng(registry, engine::DeviceProfile{}, 1);
   engine::ConnectSceneLayers(eng);
   eng.InstallScene("SpriteSheet", 0, std::move(scene.roots));
-  eng.Step(1.0 / 60.0);
+  eng.Step(engine::kFixedStep);
 
   engine::sdl::OffscreenRenderer painter(
       catalog, static_cast<int>(std::ceil(engine::kCanvasWidth * scale)),

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   engine.InstallScene("Bench", 0, std::move(loaded.roots));
 
   if (!screenshot.empty()) {
-    engine.Step(1.0 / 60.0);
+    engine.Step(engine::kFixedStep);
     std::string error;
     bool portrait = options.width != 450 || options.height != 800;
     if (!engine::sdl::RenderToPng(engine, sprites, screenshot, &error,

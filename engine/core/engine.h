@@ -24,6 +24,10 @@ namespace engine {
 class ComponentRegistry;
 class SpriteCatalog;
 
+// The length of one frame wherever time is simulated (headless runs, automation, the window's
+// fixed update): 1/60 s.
+inline constexpr double kFixedStep = 1.0 / 60.0;
+
 // A subsystem ticked once per frame after the routines (tweens, ad sandbox, ...). Owned by the
 // engine; reached with Engine::System<T>().
 class EngineSystem {
@@ -121,7 +125,7 @@ class Engine {
   // (scene loads asked for during the frame, freeing destroyed objects).
   void Step(double deltaTime);
   // Frames of `fixedStep` until `seconds` of frame time have passed.
-  void Advance(double seconds, double fixedStep = 1.0 / 60.0);
+  void Advance(double seconds, double fixedStep = kFixedStep);
   double Time() const { return time_; }
   double DeltaTime() const { return deltaTime_; }
   uint64_t FrameCount() const { return frame_; }

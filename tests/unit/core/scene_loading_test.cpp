@@ -171,7 +171,7 @@ TEST(EngineSystemTest, AddingASystemOfTheSameTypeReplacesTheFirst) {
   int first = 0, second = 0;
   e.AddSystem(std::make_unique<CountingSystem>(&first));
   e.AddSystem(std::make_unique<CountingSystem>(&second));
-  e.Step(1.0 / 60);
+  e.Step(engine::kFixedStep);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
 }
