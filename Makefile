@@ -1,5 +1,5 @@
 # Developer shortcuts; ./play and ./test are what the README promises.
-.PHONY: build test asan release run fuzz bench format clean
+.PHONY: build test asan tsan release run fuzz bench format lint clean
 build:
 	cmake --preset dev >/dev/null && cmake --build --preset dev
 test:
@@ -17,4 +17,4 @@ bench:
 format:
 	find engine game app tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 clean:
-	rm -rf build build-release build-asan build-fuzz
+	rm -rf build build-release build-asan build-fuzz build-tsan

@@ -104,9 +104,11 @@ void Driver::AddBuiltInCommands() {
       {"expect", &Driver::Expect},
       {"screenshot", &Driver::ScreenshotCommand},
   };
-  for (const auto& [name, member] : builtIns) {
-    AddCommand(
-        name, [member](Driver& driver, const ScriptCommand& cmd) { return (driver.*member)(cmd); });
+  for (const auto& builtIn : builtIns) {
+    const Member member = builtIn.second;
+    AddCommand(builtIn.first, [member](Driver& driver, const ScriptCommand& cmd) {
+      return (driver.*member)(cmd);
+    });
   }
 }
 
