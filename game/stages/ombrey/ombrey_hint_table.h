@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/hints/hint_table.h"
 #include "game/progress/original_manager.h"
 
 namespace escape {
 
 class DataManager;
 
-// The steps of the stage in play order, each one test of saved progress; the first step the
-// player has not done decides. Returns [hint] or [hint, answer], ids of the stage's text table
-// (101 to 156); never empty. A step done out of order never hides an earlier one left undone.
-// Only reads `data`.
+// The stage's steps in play order. HintFor(table, data) gives the first step not done: [hint] or
+// [hint, answer], ids of the stage's text table (101 to 156); never empty. A step done out of order
+// never hides an earlier one left undone. Only reads `data`.
+const HintTable& OmbreyHintTable();
+// HintFor(OmbreyHintTable(), data).
 std::vector<int32_t> OmbreyHintMessage(const DataManager& data);
 
 // The stage settings of Ombrey; its hint is the table's answer for the saved progress.

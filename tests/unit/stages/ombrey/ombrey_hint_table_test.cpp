@@ -15,7 +15,7 @@ using escape::OmbreyHintMessage;
 using hint_testing::DeedsBefore;
 using hint_testing::DeedsWithout;
 using hint_testing::Get;
-using hint_testing::kOmbreyAllDone;
+using hint_testing::OmbreyAllDone;
 using hint_testing::OmbreySteps;
 using hint_testing::StageProgress;
 using hint_testing::Use;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OmbreyHintStep, ::testing::Range<size_t>(0, Ombr
 TEST(OmbreyHintTable, EverythingDoneGivesTheFinalLockWithItsAnswer) {
   StageProgress stage;
   stage.Apply(DeedsBefore(OmbreySteps(), OmbreySteps().size()));
-  EXPECT_EQ(OmbreyHintMessage(stage.Data()), kOmbreyAllDone);
+  EXPECT_EQ(OmbreyHintMessage(stage.Data()), OmbreyAllDone());
 }
 
 TEST(OmbreyHintTable, HoeNotFoundWinsOverTheItemAfterIt) {
@@ -79,7 +79,7 @@ TEST(OmbreyHintTable, ItemsUsedUpCountAsPickedUp) {
   for (int item = 0; item < 50; ++item) {
     stage.Data().SaveItemStatus(static_cast<ItemTypes>(item), ItemStatus::Used);
   }
-  EXPECT_EQ(OmbreyHintMessage(stage.Data()), kOmbreyAllDone);
+  EXPECT_EQ(OmbreyHintMessage(stage.Data()), OmbreyAllDone());
 }
 
 TEST(OmbreyHintTable, ReadsTheProgressBackAfterARestart) {

@@ -15,8 +15,8 @@ using escape::TarnwellHintMessage;
 using hint_testing::DeedsBefore;
 using hint_testing::DeedsWithout;
 using hint_testing::Get;
-using hint_testing::kTarnwellAllDone;
 using hint_testing::StageProgress;
+using hint_testing::TarnwellAllDone;
 using hint_testing::TarnwellSteps;
 
 namespace {
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TarnwellHintStep,
 TEST(TarnwellHintTable, EverythingDoneGivesTheFinalLockWithItsAnswer) {
   StageProgress stage;
   stage.Apply(DeedsBefore(TarnwellSteps(), TarnwellSteps().size()));
-  EXPECT_EQ(TarnwellHintMessage(stage.Data()), kTarnwellAllDone);
+  EXPECT_EQ(TarnwellHintMessage(stage.Data()), TarnwellAllDone());
 }
 
 TEST(TarnwellHintTable, EnvelopeNotCutYetWinsOverTheHandleAlreadyFound) {
@@ -63,7 +63,7 @@ TEST(TarnwellHintTable, ItemsUsedUpCountAsPickedUp) {
   for (int item = 0; item < 50; ++item) {
     stage.Data().SaveItemStatus(static_cast<ItemTypes>(item), ItemStatus::Used);
   }
-  EXPECT_EQ(TarnwellHintMessage(stage.Data()), kTarnwellAllDone);
+  EXPECT_EQ(TarnwellHintMessage(stage.Data()), TarnwellAllDone());
 }
 
 TEST(TarnwellHintTable, ReadsTheProgressBackAfterARestart) {
