@@ -14,7 +14,6 @@
 using escape::ItemStatus;
 using escape::ItemTypes;
 using escape::LogicFlags;
-using escape::LogicStatus;
 using testing_support::kFrame;
 using testing_support::RoomFixture;
 using testing_support::SaveRecorder;
