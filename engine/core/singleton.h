@@ -29,8 +29,9 @@ class SingletonComponent : public Component {
   static T* Instance() {
     if (T* live = Registered().Get()) return live;
     Engine* engine = Engine::Current();
-    ESCAPE_CHECK(engine, "SingletonComponent::Instance() with no engine: build an engine::Engine "
-                         "before any game code asks for a singleton");
+    ESCAPE_CHECK(engine,
+                 "SingletonComponent::Instance() with no engine: build an engine::Engine "
+                 "before any game code asks for a singleton");
     if (!engine) throw std::logic_error(std::string(T::kTypeName) + "::Instance() with no engine");
     if (T* found = engine->FindComponent<T>(false)) {
       Registered().Set(found);
