@@ -7,7 +7,5 @@ if(ESCAPE_FUZZ)
       engine_services engine_automation)
     target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
   endforeach()
-  file(GLOB LOCALIZATION_SOURCES ${CMAKE_SOURCE_DIR}/game/localization/*.cpp)
-  set_source_files_properties(${LOCALIZATION_SOURCES} TARGET_DIRECTORY game
-    PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+  target_compile_options(game_localization PRIVATE -fsanitize=fuzzer-no-link)
 endif()

@@ -31,7 +31,7 @@ class BaseRoomManager : public engine::Component {
   virtual void RemoveClickHandler(EventButton* button, EventButton::ClickHandler handler);
 
   // The animation routine, to be started on this behaviour (StartAnimation does both): runs
-  // OnAnimeStart, then, for a non-empty list, GameManager's DoAnime on this picture until it ends,
+  // OnAnimeStart, then, for a non-empty list, PlayViewAnime on this picture until it ends,
   // then OnAnimeEnd. With an empty list both hooks run inside the starting call. It ends early
   // (without OnAnimeEnd) when this object becomes inactive.
   virtual engine::Routine DoAnimation(AnimeParameterList animeList);

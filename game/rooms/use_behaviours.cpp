@@ -7,7 +7,7 @@
 #include "game/progress/data_manager.h"
 #include "game/progress/save_store.h"
 #include "game/rooms/room.h"
-#include "game/shell/game_manager.h"
+#include "game/rooms/room_manager.h"
 #include "game/sound/sound_manager.h"
 
 namespace escape {
@@ -196,7 +196,10 @@ void PlaceholderUse::OnClicked() {
 }
 
 engine::Routine PlaceholderUse::Animate() {
-  co_await GameManager::Instance()->DoAnime(GetComponent<engine::Image>(), animation);
+  {
+    engine::Routine anime = PlayViewAnime(GetComponent<engine::Image>(), animation);
+    co_await std::move(anime);
+  }
   Redraw();
   if (clearsStage) {
     if (engine::GameObject* original = engine().FindWithTag("Original")) {
@@ -204,7 +207,7 @@ engine::Routine PlaceholderUse::Animate() {
         SaveStore::Save(settings->gameTitle, true, "Collection");
       }
     }
-    GameManager::Instance()->ShowClearDialog();
+    if (RoomManager* rooms = RoomManager::Registered()) rooms->stageCleared.Raise();
   }
 }
 

@@ -36,10 +36,9 @@ set(below_game/menus ${below_game/hints} game/hints)
 set(below_game/automation ${below_game/menus} game/menus)
 set(below_game/stages ${below_game/automation} game/automation)
 
-# Includes that go up and stay, each with its reason in docs/architecture.md.
-set(KEPT
-  "game/rooms/base_room_manager.cpp -> game/shell/game_manager.h"
-  "game/rooms/use_behaviours.cpp -> game/shell/game_manager.h")
+# Includes that go up and stay, as "file -> header", each with its reason in
+# docs/architecture.md. None today.
+set(KEPT "")
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P check_layers.cmake")
