@@ -15,6 +15,7 @@
 #include "engine/io/key_value_store.h"
 #include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/scene_layers.h"
 #include "game/automation/game_automation.h"
 #include "game/register_game.h"
 
@@ -26,6 +27,7 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
   sprites_ = engine::SpriteCatalog::Scan(options_.profile.contentDir / "art", &spriteErrors);
   for (const std::string& e : spriteErrors) engine::Log::Error(e);
   engine_ = std::make_unique<engine::Engine>(registry_, options_.profile, options_.seed);
+  engine::ConnectSceneLayers(*engine_);
   AddSystems();
   if (engine_->BuildList().empty()) {
     engine::Log::Error(

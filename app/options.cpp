@@ -73,25 +73,24 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (a == "--font") {
       o.fontPath = v;
     } else if (a == "--platform") {
-      if (v == "android")
-        o.profile.platform = engine::PlatformKind::Android;
-      else if (v == "ios")
-        o.profile.platform = engine::PlatformKind::IOS;
-      else
-        return fail("--platform takes android or ios");
+      auto platform = engine::ParseMode(engine::kPlatformNames, v);
+      if (!platform) return fail("--platform takes android or ios");
+      o.profile.platform = *platform;
     } else if (a == "--system-language") {
       if (v.empty()) return fail("--system-language takes a language name");
       o.profile.systemLanguage = v;
     } else if (a == "--consent-rules") {
-      if (v != "apply" && v != "none") return fail("--consent-rules takes apply or none");
-      o.profile.consentRulesApply = v == "apply";
+      auto rules = engine::ParseMode(engine::kConsentRulesNames, v);
+      if (!rules) return fail("--consent-rules takes apply or none");
+      o.profile.consentRules = *rules;
     } else if (a == "--ads") {
-      if (v != "fill" && v != "nofill" && v != "fail")
-        return fail("--ads takes fill, nofill or fail");
-      o.profile.adsMode = v;
+      auto ads = engine::ParseMode(engine::kAdsModeNames, v);
+      if (!ads) return fail("--ads takes fill, nofill or fail");
+      o.profile.ads = *ads;
     } else if (a == "--store") {
-      if (v != "ok" && v != "fail") return fail("--store takes ok or fail");
-      o.profile.storeMode = v;
+      auto store = engine::ParseMode(engine::kStoreModeNames, v);
+      if (!store) return fail("--store takes ok or fail");
+      o.profile.store = *store;
     } else if (a == "--seed") {
       if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 19)
         return fail("--seed takes a whole number");

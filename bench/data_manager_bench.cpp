@@ -15,6 +15,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
+#include "engine/ui/scene_layers.h"
 #include "game/progress/data_manager.h"
 #include "game/register_game.h"
 
@@ -37,6 +38,7 @@ struct Stage {
     std::filesystem::create_directories(dir);
     escape::RegisterAllComponents(registry);
     engine = std::make_unique<engine::Engine>(registry, engine::DeviceProfile{}, 1);
+    engine::ConnectSceneLayers(*engine);
     engine->AddSystem(std::make_unique<engine::KeyValueStore>(
         dir, std::make_unique<engine::PosixFileSystem>(durability)));
     auto r = engine::LoadSceneText(kStage, "scenes/bench.json", registry);

@@ -7,6 +7,7 @@
 #include "engine/data/registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/scene_layers.h"
 #include "game/register_game.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct World {
   explicit World(int count) {
     escape::RegisterAllComponents(registry);
     engine = std::make_unique<engine::Engine>(registry, engine::DeviceProfile{}, 1);
+    engine::ConnectSceneLayers(*engine);
     auto r = engine::LoadSceneText(MakeScene(count), "scenes/bench.json", registry);
     if (!r.errors.empty()) throw std::runtime_error(r.errors.front());
     engine->InstallScene("Bench", 0, std::move(r.roots));
@@ -49,6 +51,7 @@ void BM_LoadScene2000(benchmark::State& state) {
   std::string text = MakeScene(2000);
   for (auto _ : state) {
     engine::Engine e(registry, engine::DeviceProfile{}, 1);
+    engine::ConnectSceneLayers(e);
     auto r = engine::LoadSceneText(text, "scenes/bench.json", registry);
     e.InstallScene("Bench", 0, std::move(r.roots));
     benchmark::DoNotOptimize(e.Roots().size());

@@ -14,6 +14,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/sprite_catalog.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ struct Stage {
         engine::LoadSceneText(sceneText, "bench.json", registry, &sprites);
     if (!loaded.errors.empty()) return false;
     engine = std::make_unique<engine::Engine>(registry, engine::DeviceProfile{});
+    engine::ConnectSceneLayers(*engine);
     engine->InstallScene("Bench", 0, std::move(loaded.roots));
-    engine->Step(1.0 / 60.0);
+    engine->Step(engine::kFixedStep);
     return true;
   }
 };
@@ -121,7 +123,7 @@ void BM_IdleFrameWithoutPaint(benchmark::State& state) {
     return state.SkipWithError("no scene");
   engine::sdl::DrawList shown = engine::sdl::BuildDrawList(*stage.engine);
   for (auto _ : state) {
-    stage.engine->Step(1.0 / 60.0);
+    stage.engine->Step(engine::kFixedStep);
     engine::sdl::DrawList list = engine::sdl::BuildDrawList(*stage.engine);
     benchmark::DoNotOptimize(list == shown);
   }

@@ -3,8 +3,9 @@
 # parser; the rest is left alone, as clang 14 fails on some coroutine code compiled with both
 # coverage instrumentation and ASan ("Cannot represent a difference across sections").
 if(ESCAPE_FUZZ)
-  target_compile_options(engine PRIVATE -fsanitize=fuzzer-no-link)
-  file(GLOB LOCALIZATION_SOURCES ${CMAKE_SOURCE_DIR}/game/localization/*.cpp)
-  set_source_files_properties(${LOCALIZATION_SOURCES} TARGET_DIRECTORY game
-    PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+  foreach(layer engine_core engine_data engine_io engine_audio engine_ui engine_tween
+      engine_services engine_automation)
+    target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
+  target_compile_options(game_localization PRIVATE -fsanitize=fuzzer-no-link)
 endif()

@@ -1,12 +1,10 @@
 # Whole-process measurements of the SDL front end (bench/first_frame/measure.sh runs them).
-if(NOT ESCAPE_FUZZ)
-  add_executable(bare_window bench/first_frame/bare_window.cpp)
-  target_link_libraries(bare_window PRIVATE PkgConfig::SDL2)
+add_executable(bare_window bench/first_frame/bare_window.cpp)
+target_link_libraries(bare_window PRIVATE PkgConfig::SDL2)
 
-  add_executable(game_window bench/first_frame/game_window.cpp)
-  target_link_libraries(game_window PRIVATE app)
-  target_compile_definitions(game_window PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-endif()
+add_executable(game_window bench/first_frame/game_window.cpp)
+target_link_libraries(game_window PRIVATE app)
+target_compile_definitions(game_window PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # The painting benchmarks in bench/render_bench.cpp draw the SDL test fixture scene.
 if(TARGET escape_bench)

@@ -1,10 +1,8 @@
 # Content tools that are not part of the game: the room-graph export.
 add_executable(room_graph tools/room_graph.cpp)
 target_link_libraries(room_graph PRIVATE nlohmann_json::nlohmann_json)
-if(NOT ESCAPE_FUZZ)
-  add_test(NAME tools.room_graph COMMAND room_graph ${CMAKE_SOURCE_DIR}/content/scenes/Tarnwell.json)
-  set_tests_properties(tools.room_graph PROPERTIES PASS_REGULAR_EXPRESSION "digraph rooms")
-endif()
+add_test(NAME tools.room_graph COMMAND room_graph ${CMAKE_SOURCE_DIR}/content/scenes/Tarnwell.json)
+set_tests_properties(tools.room_graph PROPERTIES PASS_REGULAR_EXPRESSION "digraph rooms")
 
 # Sprites side by side in one PNG, painted by the game's renderer: for looking at art.
 add_executable(sprite_sheet tools/sprite_sheet.cpp)

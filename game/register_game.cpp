@@ -4,7 +4,6 @@
 #include "engine/data/registry.h"
 #include "engine/ui/register_ui.h"
 #include "game/hints/register_hints.h"
-#include "game/items/register_item_combinations.h"
 #include "game/items/register_items.h"
 #include "game/localization/register_localization.h"
 #include "game/menus/register_menus.h"
@@ -14,7 +13,7 @@
 #include "game/rooms/register_room_graph.h"
 #include "game/services/register_services.h"
 #include "game/shell/register_shell.h"
-#include "game/stages/tarnwell/register_tarnwell.h"
+#include "game/stages/stage_list.h"
 
 namespace escape {
 
@@ -28,10 +27,9 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterLocalizationComponents(registry);
   RegisterRoomBehaviours(registry);
   RegisterPuzzleComponents(registry);
-  RegisterItemCombinations(registry);
   RegisterHintComponents(registry);
   RegisterServiceComponents(registry);
-  RegisterTarnwellComponents(registry);
+  RegisterStageComponents(registry);
 }
 
 }  // namespace escape

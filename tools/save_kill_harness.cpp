@@ -30,7 +30,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
 #include "engine/io/save_writer.h"
-#include "tests/unit/io/careless_writers.h"
+#include "tools/careless_writers.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/sprite_catalog.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace {
 
@@ -130,8 +131,9 @@ int main(int argc, char** argv) {
   for (const std::string& e : scene.errors) std::cerr << e << "\n";
   if (!scene.errors.empty()) return 1;
   engine::Engine eng(registry, engine::DeviceProfile{}, 1);
+  engine::ConnectSceneLayers(eng);
   eng.InstallScene("SpriteSheet", 0, std::move(scene.roots));
-  eng.Step(1.0 / 60.0);
+  eng.Step(engine::kFixedStep);
 
   engine::sdl::OffscreenRenderer painter(
       catalog, static_cast<int>(std::ceil(engine::kCanvasWidth * scale)),

@@ -31,7 +31,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/ui_walk.h"
-#include "game/rooms/zoom_button.h"
+#include "game/rooms/hotspot_buttons.h"
 
 namespace {
 

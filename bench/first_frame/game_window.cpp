@@ -14,6 +14,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/data/sprite_catalog.h"
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace {
 
@@ -107,10 +108,11 @@ int main(int argc, char** argv) {
   engine::DeviceProfile profile;
   profile.headless = false;
   engine::Engine engine(registry, profile);
+  engine::ConnectSceneLayers(engine);
   engine.InstallScene("Bench", 0, std::move(loaded.roots));
 
   if (!screenshot.empty()) {
-    engine.Step(1.0 / 60.0);
+    engine.Step(engine::kFixedStep);
     std::string error;
     bool portrait = options.width != 450 || options.height != 800;
     if (!engine::sdl::RenderToPng(engine, sprites, screenshot, &error,

@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
-
 bool IsInside(const GameObject* node, const GameObject* ancestor) {
   for (const GameObject* o = node; o; o = o->Parent()) {
     if (o == ancestor) return true;
@@ -41,6 +39,7 @@ std::string HitProblem(const HitInfo& info, const GameObject* wanted) {
 Driver::Driver(Engine& engine, std::ostream& out, std::ostream& err)
     : engine_(engine), out_(out), err_(err) {
   Log::TakeNew(logCursor_);  // the state's log starts with what happens from now on
+  AddBuiltInCommands();
 }
 
 void Driver::AddCommand(const std::string& name, CommandHandler handler) {
@@ -81,84 +80,119 @@ std::string Driver::Execute(const std::string& line) {
 }
 
 void Driver::Wait(double seconds) {
-  long frames = std::lround(std::ceil(seconds / kStep - 1e-9));
-  for (long i = 0; i < frames && !engine_.QuitRequested(); ++i) engine_.Step(kStep);
+  long frames = std::lround(std::ceil(seconds / kFixedStep - 1e-9));
+  for (long i = 0; i < frames && !engine_.QuitRequested(); ++i) engine_.Step(kFixedStep);
 }
 
 std::string Driver::RunCommand(const ScriptCommand& cmd) {
-  const auto& a = cmd.args;
-  if (cmd.name == "scene") {
-    if (a.size() != 1) return "usage: scene N|NAME";
-    int index = 0;
-    auto [end, error] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), index);
-    bool numeric = error == std::errc() && end == a[0].data() + a[0].size();
-    bool tooLarge = error == std::errc::result_out_of_range;
-    bool ok = !tooLarge && (numeric ? engine_.LoadScene(index) : engine_.LoadScene(a[0]));
-    if (!ok) {
-      std::string why =
-          engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
-      return "cannot load scene '" + a[0] + "'" + why;
-    }
-    engine_.Step(kStep);  // the before-first-frame hooks
-    return {};
-  }
-  if (cmd.name == "tap" || cmd.name == "tap?") {
-    if (a.size() != 1) return "usage: " + cmd.name + " PATH | @Type";
-    if (a[0].size() > 1 && a[0][0] == '@') {
-      std::string error = TapType(a[0].substr(1));
-      if (cmd.name == "tap?") {
-        out_ << (error.empty() ? "reached" : "not reached: " + error) << std::endl;
-        return {};
-      }
-      return error;
-    }
-    return TapPath(cmd, cmd.name == "tap?");
-  }
-  if (cmd.name == "tap-at") {
-    if (a.size() != 2) return "usage: tap-at X Y";
-    try {
-      TapResult r = engine_.Tap({std::stof(a[0]), std::stof(a[1])});
-      if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
-      engine_.Step(kStep);
-    } catch (const std::exception&) {
-      return "tap-at takes two numbers";
-    }
-    return {};
-  }
-  if (cmd.name == "key") {
-    if (a.size() != 1 || a[0] != "back") return "usage: key back";
-    engine_.PressBack();
-    engine_.Step(kStep);
-    return {};
-  }
-  if (cmd.name == "wait") {
-    if (a.size() != 1) return "usage: wait SECONDS";
-    double s = 0;
-    try {
-      s = std::stod(a[0]);
-    } catch (const std::exception&) {
-      return "wait takes a number of seconds";
-    }
-    if (!(s >= 0) || s > 36000) return "wait takes 0 to 36000 seconds";
-    Wait(s);
-    return {};
-  }
-  if (cmd.name == "state") {
-    out_ << State().dump() << std::endl;
-    return {};
-  }
-  if (cmd.name == "expect") return Expect(cmd);
-  if (cmd.name == "screenshot") {
-    if (a.size() != 1) return "usage: screenshot FILE";
-    if (!screenshotter_) return "no renderer";
-    std::filesystem::path file = a[0];
-    if (file.is_relative() && !screenshotDir_.empty()) file = screenshotDir_ / file;
-    std::string error;
-    if (!screenshotter_(engine_, file, &error)) return "screenshot failed: " + error;
-    return {};
-  }
   if (auto it = commands_.find(cmd.name); it != commands_.end()) return it->second(*this, cmd);
   return "unknown command '" + cmd.name + "'";
+}
+
+// --- built-in commands -----------------------------------------------------------------------
+
+void Driver::AddBuiltInCommands() {
+  using Member = std::string (Driver::*)(const ScriptCommand&);
+  const std::pair<const char*, Member> builtIns[] = {
+      {"scene", &Driver::SceneCommand},
+      {"tap", &Driver::TapCommand},
+      {"tap?", &Driver::TapCommand},
+      {"tap-at", &Driver::TapAtCommand},
+      {"key", &Driver::KeyCommand},
+      {"wait", &Driver::WaitCommand},
+      {"state", &Driver::StateCommand},
+      {"expect", &Driver::Expect},
+      {"screenshot", &Driver::ScreenshotCommand},
+  };
+  for (const auto& builtIn : builtIns) {
+    const Member member = builtIn.second;
+    AddCommand(builtIn.first, [member](Driver& driver, const ScriptCommand& cmd) {
+      return (driver.*member)(cmd);
+    });
+  }
+}
+
+std::string Driver::SceneCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 1) return "usage: scene N|NAME";
+  int index = 0;
+  auto [end, error] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), index);
+  bool numeric = error == std::errc() && end == a[0].data() + a[0].size();
+  bool tooLarge = error == std::errc::result_out_of_range;
+  bool ok = !tooLarge && (numeric ? engine_.LoadScene(index) : engine_.LoadScene(a[0]));
+  if (!ok) {
+    std::string why =
+        engine_.LastLoadErrors().empty() ? "" : ": " + engine_.LastLoadErrors().front();
+    return "cannot load scene '" + a[0] + "'" + why;
+  }
+  engine_.Step(kFixedStep);  // the before-first-frame hooks
+  return {};
+}
+
+// `tap` and `tap?`: the second only reports whether the tap would reach.
+std::string Driver::TapCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 1) return "usage: " + cmd.name + " PATH | @Type";
+  if (a[0].size() > 1 && a[0][0] == '@') {
+    std::string error = TapType(a[0].substr(1));
+    if (cmd.name == "tap?") {
+      out_ << (error.empty() ? "reached" : "not reached: " + error) << std::endl;
+      return {};
+    }
+    return error;
+  }
+  return TapPath(cmd, cmd.name == "tap?");
+}
+
+std::string Driver::TapAtCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 2) return "usage: tap-at X Y";
+  try {
+    TapResult r = engine_.Tap({std::stof(a[0]), std::stof(a[1])});
+    if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
+    engine_.Step(kFixedStep);
+  } catch (const std::exception&) {
+    return "tap-at takes two numbers";
+  }
+  return {};
+}
+
+std::string Driver::KeyCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 1 || a[0] != "back") return "usage: key back";
+  engine_.PressBack();
+  engine_.Step(kFixedStep);
+  return {};
+}
+
+std::string Driver::WaitCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 1) return "usage: wait SECONDS";
+  double s = 0;
+  try {
+    s = std::stod(a[0]);
+  } catch (const std::exception&) {
+    return "wait takes a number of seconds";
+  }
+  if (!(s >= 0) || s > 36000) return "wait takes 0 to 36000 seconds";
+  Wait(s);
+  return {};
+}
+
+std::string Driver::StateCommand(const ScriptCommand&) {
+  out_ << State().dump() << std::endl;
+  return {};
+}
+
+std::string Driver::ScreenshotCommand(const ScriptCommand& cmd) {
+  const auto& a = cmd.args;
+  if (a.size() != 1) return "usage: screenshot FILE";
+  if (!screenshotter_) return "no renderer";
+  std::filesystem::path file = a[0];
+  if (file.is_relative() && !screenshotDir_.empty()) file = screenshotDir_ / file;
+  std::string error;
+  if (!screenshotter_(engine_, file, &error)) return "screenshot failed: " + error;
+  return {};
 }
 
 std::string Driver::TapObject(GameObject* object, bool requireReach) {
@@ -170,7 +204,8 @@ std::string Driver::TapObject(GameObject* object, bool requireReach) {
   std::string problem = HitProblem(info, object);
   if (!problem.empty() && requireReach) return "cannot tap " + object->Path() + ": " + problem;
   engine_.Tap(centre);
-  engine_.Step(kStep);  // a finger's tap lasts at least a frame: what it opened starts and draws
+  engine_.Step(
+      kFixedStep);  // a finger's tap lasts at least a frame: what it opened starts and draws
   return problem;
 }
 

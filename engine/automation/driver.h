@@ -28,7 +28,9 @@ class Driver {
 
   Driver(Engine& engine, std::ostream& out, std::ostream& err);
 
-  // Game-specific commands (`slot`, `arrow`) and state keys (screen, view, inventory, ...).
+  // Commands live in one table: the built-in ones (scene, tap, tap?, tap-at, key, wait, state,
+  // expect, screenshot) and the game's (`slot`, `arrow`). Adding a name again replaces it.
+  // State keys come from contributors (screen, view, inventory, ...).
   void AddCommand(const std::string& name, CommandHandler handler);
   void AddStateContributor(StateContributor contributor);
   void SetScreenshotter(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
@@ -52,6 +54,14 @@ class Driver {
 
  private:
   std::string RunCommand(const ScriptCommand& cmd);
+  void AddBuiltInCommands();
+  std::string SceneCommand(const ScriptCommand& cmd);
+  std::string TapCommand(const ScriptCommand& cmd);
+  std::string TapAtCommand(const ScriptCommand& cmd);
+  std::string KeyCommand(const ScriptCommand& cmd);
+  std::string WaitCommand(const ScriptCommand& cmd);
+  std::string StateCommand(const ScriptCommand& cmd);
+  std::string ScreenshotCommand(const ScriptCommand& cmd);
   std::string TapPath(const ScriptCommand& cmd, bool onlyReport);
   std::string TapType(const std::string& typeName);
   std::string Expect(const ScriptCommand& cmd);

@@ -1,6 +1,7 @@
 // Components: identity, routines.
 #include "engine/core/component.h"
 
+#include "engine/core/check.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -9,6 +10,10 @@ namespace engine {
 
 Engine& Component::engine() const {
   Engine* e = object_ ? object_->engine() : nullptr;
+  ESCAPE_CHECK(e,
+               "Component::engine() before the component's scene is built: add the component "
+               "to an object of a loaded scene (Engine::LoadScene, InstallScene or CreateObject) "
+               "before it reaches the engine");
   if (!e) throw std::logic_error("component " + std::string(typeName_) + " is not in an engine");
   return *e;
 }

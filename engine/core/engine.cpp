@@ -5,10 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
-#include "engine/data/build_list.h"
-#include "engine/data/scene_loader.h"
-#include "engine/ui/hit_test.h"
 
 namespace engine {
 namespace {
@@ -17,9 +15,15 @@ Engine* g_current = nullptr;
 
 Engine::Engine(const ComponentRegistry& registry, DeviceProfile profile, uint64_t seed)
     : registry_(registry), profile_(std::move(profile)), rng_(seed) {
-  if (!profile_.contentDir.empty()) buildList_ = ReadBuildList(profile_.contentDir);
   g_current = this;
 }
+
+void Engine::SetSceneSource(std::unique_ptr<SceneSource> source) {
+  sceneSource_ = std::move(source);
+  buildList_ = sceneSource_ ? sceneSource_->BuildList() : std::vector<std::string>();
+}
+
+void Engine::SetTapRouter(std::unique_ptr<TapRouter> router) { tapRouter_ = std::move(router); }
 
 Engine::~Engine() {
   // Tear the scene down with its hooks so components can let go of what they hold.
@@ -261,8 +265,16 @@ void Engine::EndOfStep() {
 }
 
 TapResult Engine::Tap(Vec2 canvasPoint) {
+  ESCAPE_CHECK(tapRouter_,
+               "Engine::Tap with no tap router: call engine::ConnectSceneLayers(engine) after "
+               "building the engine");
+  if (!tapRouter_) {
+    TapResult none;
+    none.reason = "no tap router";
+    return none;
+  }
   ++stepDepth_;
-  TapResult result = DeliverTap(*this, canvasPoint);
+  TapResult result = tapRouter_->Deliver(*this, canvasPoint);
   --stepDepth_;
   EndOfStep();
   return result;
@@ -334,8 +346,15 @@ void Engine::ProcessAsyncLoads() {
 
 void Engine::PerformLoad(int buildIndex) {
   const std::string& name = buildList_.at(static_cast<size_t>(buildIndex));
-  SceneLoadResult result =
-      LoadSceneFile(profile_.contentDir / "scenes" / (name + ".json"), registry_);
+  ESCAPE_CHECK(sceneSource_,
+               "scene load with no scene source: call engine::ConnectSceneLayers(engine) after "
+               "building the engine");
+  SceneLoadResult result;
+  if (sceneSource_) {
+    result = sceneSource_->Build(name);
+  } else {
+    result.errors.push_back("no scene source to build '" + name + "' from");
+  }
   lastLoadErrors_ = result.errors;
   if (!result.errors.empty()) {
     Log::Error("Scene '" + name + "' refused with " + std::to_string(result.errors.size()) +

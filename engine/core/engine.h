@@ -17,11 +17,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_source.h"
 
 namespace engine {
 
 class ComponentRegistry;
 class SpriteCatalog;
+
+// The length of one frame wherever time is simulated (headless runs, automation, the window's
+// fixed update): 1/60 s.
+inline constexpr double kFixedStep = 1.0 / 60.0;
 
 // A subsystem ticked once per frame after the routines (tweens, ad sandbox, ...). Owned by the
 // engine; reached with Engine::System<T>().
@@ -54,6 +59,16 @@ struct TapResult {
   std::string reason;         // why nothing was delivered
 };
 
+// Where a tap goes: the UI layer's hit testing implements this. Owned by the engine
+// (Engine::SetTapRouter); called inside Engine::Tap, so scene loads it asks for wait.
+class TapRouter {
+ public:
+  virtual ~TapRouter() = default;
+  virtual TapResult Deliver(Engine& engine, Vec2 canvasPoint) = 0;
+};
+
+// The layers above the core hand the engine its scene files and its hit testing; every runner
+// builds an engine and then calls engine::ConnectSceneLayers(engine) (engine/ui/scene_layers.h).
 class Engine {
  public:
   Engine(const ComponentRegistry& registry, DeviceProfile profile, uint64_t seed = 0);
@@ -66,6 +81,9 @@ class Engine {
 
   const ComponentRegistry& Registry() const { return registry_; }
   const DeviceProfile& Profile() const { return profile_; }
+  // Sets where scenes come from and reads its build list (replacing the one set before).
+  void SetSceneSource(std::unique_ptr<SceneSource> source);
+  void SetTapRouter(std::unique_ptr<TapRouter> router);
   DeviceProfile& MutableProfile() { return profile_; }
 
   // --- objects -------------------------------------------------------------------------------
@@ -107,7 +125,7 @@ class Engine {
   // (scene loads asked for during the frame, freeing destroyed objects).
   void Step(double deltaTime);
   // Frames of `fixedStep` until `seconds` of frame time have passed.
-  void Advance(double seconds, double fixedStep = 1.0 / 60.0);
+  void Advance(double seconds, double fixedStep = kFixedStep);
   double Time() const { return time_; }
   double DeltaTime() const { return deltaTime_; }
   uint64_t FrameCount() const { return frame_; }
@@ -195,6 +213,8 @@ class Engine {
 
   const ComponentRegistry& registry_;
   DeviceProfile profile_;
+  std::unique_ptr<SceneSource> sceneSource_;
+  std::unique_ptr<TapRouter> tapRouter_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;

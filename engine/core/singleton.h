@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -28,6 +29,9 @@ class SingletonComponent : public Component {
   static T* Instance() {
     if (T* live = Registered().Get()) return live;
     Engine* engine = Engine::Current();
+    ESCAPE_CHECK(engine,
+                 "SingletonComponent::Instance() with no engine: build an engine::Engine "
+                 "before any game code asks for a singleton");
     if (!engine) throw std::logic_error(std::string(T::kTypeName) + "::Instance() with no engine");
     if (T* found = engine->FindComponent<T>(false)) {
       Registered().Set(found);

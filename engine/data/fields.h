@@ -28,8 +28,7 @@
 #include "engine/core/math.h"
 #include "engine/data/enum_info.h"
 #include "engine/data/load_context.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/data/scene_values.h"
 
 namespace engine {
 

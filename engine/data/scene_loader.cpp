@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/device_profile.h"
+#include "engine/data/build_list.h"
 #include "engine/data/fields.h"
 #include "engine/data/registry.h"
 #include "engine/data/sprite_catalog.h"
@@ -374,6 +376,16 @@ SceneLoadResult LoadSceneFile(const std::filesystem::path& file, const Component
   std::stringstream buffer;
   buffer << in.rdbuf();
   return LoadSceneText(buffer.str(), label, registry, sprites);
+}
+
+std::vector<std::string> SceneFileSource::BuildList() const {
+  // No content directory means no scene files: an engine for tests builds its scenes itself.
+  if (profile_.contentDir.empty()) return {};
+  return ReadBuildList(profile_.contentDir);
+}
+
+SceneLoadResult SceneFileSource::Build(const std::string& sceneName) const {
+  return LoadSceneFile(profile_.contentDir / "scenes" / (sceneName + ".json"), registry_);
 }
 
 }  // namespace engine

@@ -22,16 +22,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_source.h"
 
 namespace engine {
 
 class ComponentRegistry;
 class SpriteCatalog;
-
-struct SceneLoadResult {
-  std::vector<std::unique_ptr<GameObject>> roots;  // empty when there are errors
-  std::vector<std::string> errors;                 // "file: Object/Path/Type.field: message"
-};
 
 // `label` names the file in messages ("scenes/tarnwell.json"). Sprite names are checked when a
 // catalog is given. Never throws for bad input.
@@ -40,5 +36,21 @@ SceneLoadResult LoadSceneText(std::string_view text, const std::string& label,
                               const SpriteCatalog* sprites = nullptr);
 SceneLoadResult LoadSceneFile(const std::filesystem::path& file, const ComponentRegistry& registry,
                               const SpriteCatalog* sprites = nullptr);
+
+struct DeviceProfile;
+
+// The engine's scenes from content/scenes/: build.json and <name>.json below the profile's
+// content directory (read at each call). Both references must outlive the source.
+class SceneFileSource : public SceneSource {
+ public:
+  SceneFileSource(const ComponentRegistry& registry, const DeviceProfile& profile)
+      : registry_(registry), profile_(profile) {}
+  std::vector<std::string> BuildList() const override;
+  SceneLoadResult Build(const std::string& sceneName) const override;
+
+ private:
+  const ComponentRegistry& registry_;
+  const DeviceProfile& profile_;
+};
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/engine.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace engine::services {
 

@@ -221,10 +221,14 @@ AdError SandboxAds::OutcomeFor(const std::string& unitId) const {
       (!known.empty() && std::find(known.begin(), known.end(), unitId) == known.end())) {
     return {AdError::kInvalidRequest, "Invalid request: unknown ad unit id '" + unitId + "'"};
   }
-  const std::string& mode = engine_.Profile().adsMode;
-  if (mode == "fill") return {};
-  if (mode == "nofill") return {AdError::kNoFill, "No fill"};
-  if (mode != "fail") Log::Error("Ads sandbox: unknown ads mode '" + mode + "', loads fail");
+  switch (engine_.Profile().ads) {
+    case AdsMode::Fill:
+      return {};
+    case AdsMode::NoFill:
+      return {AdError::kNoFill, "No fill"};
+    case AdsMode::Fail:
+      break;
+  }
   return {AdError::kNetwork, "Network error"};
 }
 

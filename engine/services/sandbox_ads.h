@@ -45,7 +45,7 @@ struct AdLoadRecord {
   std::thread::id answeredOn;  // the thread that raised the outcome (the SDK worker)
 };
 
-// The outcome of each load comes from the device profile's adsMode at the time of the Load:
+// The outcome of each load comes from the device profile's ads mode at the time of the Load:
 // "fill" loads, "nofill" fails with kNoFill, "fail" fails with kNetwork; anything else is
 // logged and fails like "fail". Outcomes are decided and raised on the SDK's worker thread and
 // handed to the main thread (see SdkEventPump; deterministic when the profile is headless).

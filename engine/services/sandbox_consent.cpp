@@ -51,7 +51,7 @@ SandboxConsent::SandboxConsent(Engine& engine)
     : engine_(engine),
       overlay_(ServiceOverlay::Of(engine)),
       file_(engine.Profile().saveDir),
-      rulesApply_(engine.Profile().consentRulesApply) {}
+      rulesApply_(engine.Profile().consentRules == ConsentRules::Apply) {}
 
 ConsentState SandboxConsent::State(std::string_view id) const {
   auto it = answers_.find(id);

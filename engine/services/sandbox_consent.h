@@ -14,7 +14,7 @@
 
 namespace engine::services {
 
-// Rules apply when the device profile says consentRulesApply. Answers are stored under the
+// Rules apply when the device profile says consentRules Apply. Answers are stored under the
 // profile's saveDir (in memory only when it is empty) and read back on the next start.
 //
 // On screen, under the ServiceOverlay: "Services/Dialogs/Consent" (a backdrop that catches

@@ -63,10 +63,7 @@ void SandboxPurchasing::Initialize(StoreListenerRef listener, StoreConfiguration
   listener_ = listener;
   const uint64_t attempt = ++attempt_;
   std::optional<InitializationFailureReason> failure;
-  const std::string& mode = engine_.Profile().storeMode;
-  if (mode != "ok") {
-    if (mode != "fail")
-      Log::Error("Store sandbox: unknown store mode '" + mode + "', start-up fails");
+  if (engine_.Profile().store == StoreMode::Fail) {
     failure = InitializationFailureReason::PurchasingUnavailable;
   }
   ProductCollection listed = ListedProducts(configuration);

@@ -36,7 +36,7 @@ struct StoreSandboxSettings {
   static std::vector<SandboxProduct> DefaultListing();
 };
 
-// Start-up succeeds when the device profile's storeMode is "ok" and fails with
+// Start-up succeeds when the device profile's store mode is Ok and fails with
 // PurchasingUnavailable when it is "fail" (anything else is logged and fails too); it fails with
 // NoProductsAvailable when no configured product is listed. Prices are in yen when the
 // profile's system language is Japanese, in dollars otherwise.

@@ -29,7 +29,7 @@ struct SandboxServices {
 // Adds the ServiceOverlay and one sandbox per service, each under its interface type, so game
 // code reaches them as System<AdsService>(), System<ConsentService>(),
 // System<PurchasingService>(), System<AnalyticsService>() and System<UrlOpener>(). Their
-// behaviour follows the engine's device profile (adsMode, storeMode, consentRulesApply,
+// behaviour follows the engine's device profile (ads, store, consentRules,
 // systemLanguage, platform, saveDir, headless). Call once, before the first Step.
 SandboxServices InstallSandboxServices(Engine& engine, SandboxSettings settings = {});
 

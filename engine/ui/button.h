@@ -7,15 +7,9 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/component.h"
+#include "engine/data/scene_values.h"
 
 namespace engine {
-
-// A handler bound in a scene file: a named tap handler of a component (possibly elsewhere).
-struct TapBinding {
-  Link<Component> target;
-  std::function<void(Component*)> invoke;
-  std::string description;  // "Path (Type).Method", for messages
-};
 
 class Button : public Component {
  public:

@@ -5,16 +5,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/data/scene_values.h"
 
 namespace engine {
-
-// A sprite is named; the name refers to content/art/<name>.svg (or .png) or to a sprite list
-// entry composed of several layers. An empty name draws nothing but the tint.
-struct SpriteRef {
-  std::string name;
-  bool Empty() const { return name.empty(); }
-  friend bool operator==(const SpriteRef&, const SpriteRef&) = default;
-};
 
 class Image : public Component {
  public:

@@ -11,14 +11,13 @@
 #include "engine/io/resources.h"
 #include "game/automation/game_state.h"
 #include "game/items/item_manager.h"
-#include "game/localization/language_buttons.h"
 #include "game/localization/localized_text.h"
 #include "game/localization/text_manager.h"
 #include "game/menus/stage_select.h"
+#include "game/menus/title_buttons.h"
 #include "game/progress/original_manager.h"
 #include "game/rooms/room_manager.h"
 #include "game/services/services_state.h"
-#include "game/stages/tarnwell/tarnwell_automation.h"
 
 namespace escape {
 namespace {
@@ -104,7 +103,7 @@ void InstallGameAutomation(engine::Driver& driver) {
   driver.AddCommand("arrow", ArrowCommand);
   driver.AddStateContributor(AddGameState);
   driver.AddStateContributor(AddServicesState);
-  InstallTarnwellAutomation(driver);
+  driver.AddStateContributor(AddHintState);
 }
 
 std::vector<std::string> ValidateGameContent(const std::filesystem::path& contentDir,

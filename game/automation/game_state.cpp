@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "game/items/item_manager.h"
 #include "game/progress/data_manager.h"
+#include "game/progress/original_manager.h"
 #include "game/rooms/room_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/title_manager.h"
@@ -93,6 +94,15 @@ void AddGameState(engine::Engine& engine, nlohmann::json& state) {
   AddView(state);
   AddInventory(state);
   AddProgress(state);
+}
+
+void AddHintState(engine::Engine& engine, nlohmann::json& state) {
+  state["hint"] = nullptr;
+  engine::GameObject* object = engine.FindWithTag("Original");
+  OriginalManager* original = object ? object->GetComponent<OriginalManager>() : nullptr;
+  // The table reads saved progress; without a progress model there is nothing to ask.
+  if (!original || !DataManager::Exists()) return;
+  state["hint"] = original->showHintMessage();
 }
 
 }  // namespace escape

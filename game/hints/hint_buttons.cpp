@@ -7,7 +7,7 @@
 #include "game/hints/hint_dialog.h"
 #include "game/services/ad_manager.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -2,7 +2,7 @@
 #include "game/items/item_combination.h"
 
 #include "game/items/item_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -8,8 +8,8 @@
 
 namespace escape {
 
-// On the dialog object; each stage puts its own subclass there (TarnwellItemDialog,
-// OmbreyItemDialog), which adds combination hotspots and overrides UpdateScreen (calling this
+// On the dialog object; each stage puts its own subclass there (in the stage's folder),
+// which adds combination hotspots and overrides UpdateScreen (calling this
 // one first). Opened and closed by GameManager; saves nothing.
 class ItemDialog : public engine::Component {
  public:

@@ -3,7 +3,6 @@
 
 #include "engine/core/log.h"
 #include "game/progress/data_manager.h"
-#include "game/shell/game_manager.h"
 
 namespace escape {
 
@@ -30,11 +29,11 @@ void ItemManager::SelectItem(ItemButton* selectedButton) {
   switch (selectedButton->GetStatus()) {
     case Status::Zoomed:
       selectedButton->SetStatus(Status::None);
-      GameManager::Instance()->HideItemDialog();
+      zoomEnded.Raise();
       break;
     case Status::Selected:
       selectedButton->SetStatus(Status::Zoomed);
-      GameManager::Instance()->ShowItemDialog(selectedButton->GetItemType());
+      zoomed.Raise(selectedButton->GetItemType());
       break;
     case Status::None:
       selectedButton->SetStatus(Status::Selected);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/singleton.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,8 @@ namespace escape {
 //
 // The tap cycle of one slot: None -> Selected; Selected -> Zoomed (the item dialog opens on it
 // or switches to it); Zoomed -> None (the dialog closes, all slots None). A tap that selects
-// leaves another Zoomed slot zoomed; every other slot goes back to None.
+// leaves another Zoomed slot zoomed; every other slot goes back to None. The bar does not open
+// the item dialog itself: it raises `zoomed` and `zoomEnded`, and the game screen answers.
 class ItemManager : public engine::SingletonComponent<ItemManager> {
  public:
   static constexpr std::string_view kTypeName = "ItemManager";
@@ -33,6 +35,12 @@ class ItemManager : public engine::SingletonComponent<ItemManager> {
 
   std::vector<engine::Link<ItemButton>> itemButtons;  // slot index 0..5
   std::vector<engine::SpriteRef> itemImages;          // by ItemTypes value
+
+  // Raised inside SelectItem once the tapped slot has its new status, before the other slots
+  // follow: a slot went Zoomed (the dialog opens or switches to its item), or the Zoomed slot
+  // was tapped again (the dialog closes).
+  engine::CallbackList<ItemTypes> zoomed;
+  engine::CallbackList<> zoomEnded;
 
   // No picture for None or an item without an entry.
   engine::SpriteRef GetItemImage(ItemTypes type) const;

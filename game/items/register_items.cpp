@@ -4,7 +4,6 @@
 #include "engine/data/registry.h"
 #include "game/items/item_button.h"
 #include "game/items/item_dialog.h"
-#include "game/items/item_dialog_close_button.h"
 #include "game/items/item_manager.h"
 
 namespace escape {
@@ -13,7 +12,6 @@ void RegisterItemComponents(engine::ComponentRegistry& registry) {
   registry.Add<ItemManager>();
   registry.Add<ItemButton>();
   registry.Add<ItemDialog>();
-  registry.Add<ItemDialogCloseButton>();
 }
 
 }  // namespace escape

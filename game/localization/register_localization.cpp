@@ -3,7 +3,6 @@
 
 #include "engine/data/registry.h"
 #include "game/localization/escape_text_manager.h"
-#include "game/localization/language_buttons.h"
 #include "game/localization/localized_text.h"
 
 namespace escape {
@@ -11,9 +10,6 @@ namespace escape {
 void RegisterLocalizationComponents(engine::ComponentRegistry& registry) {
   registry.Add<EscapeTextManager>();
   registry.Add<LocalizedText>();
-  registry.Add<LanguageButton>();
-  registry.Add<LanguageOpenButton>();
-  registry.Add<LanguageCloseButton>();
 }
 
 }  // namespace escape

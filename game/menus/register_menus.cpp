@@ -1,13 +1,11 @@
-// Registers the title menu, stage select, clear dialog, options, sound, help, review and home.
+// Registers the title menu, stage select, clear dialog, options, sound, language, help, review
+// and home.
 #include "game/menus/register_menus.h"
 
 #include "engine/data/registry.h"
 #include "engine/ui/text_animation.h"
 #include "game/menus/clear_dialog.h"
-#include "game/menus/help_review_buttons.h"
-#include "game/menus/home_button.h"
 #include "game/menus/options_buttons.h"
-#include "game/menus/sound_button.h"
 #include "game/menus/stage_select.h"
 #include "game/menus/title_buttons.h"
 
@@ -31,6 +29,9 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Add<ReviewNoButton>();
   registry.Add<ReviewYesButton>();
   registry.Add<HomeButton>();
+  registry.Add<LanguageButton>();
+  registry.Add<LanguageOpenButton>();
+  registry.Add<LanguageCloseButton>();
   // The clear dialog's label animation; the engine's UI list does not carry it.
   registry.Add<engine::TextAnimation>();
 }

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "game/progress/save_store.h"
 #include "game/shell/screen_fader.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -1,13 +1,17 @@
-// The title's start and continue buttons and the reset dialog's buttons.
+// The title's buttons side by side: start, continue, the reset dialog's yes and close, and the
+// language dialog's.
 #include "game/menus/title_buttons.h"
 
 #include "engine/core/engine.h"
+#include "game/localization/escape_text_manager.h"
 #include "game/progress/data_manager.h"
+#include "game/shell/screen_fader.h"
 #include "game/shell/screen_manager.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/title_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
+
 void StartButton::Awake() {
   titleManager = engine().FindComponentWithTag<TitleManager>("Title");
   screenManager = engine().FindComponentWithTag<ScreenManager>("ScreenManager");
@@ -49,6 +53,37 @@ void ResetCloseButton::Awake() {
 void ResetCloseButton::OnClicked() {
   SoundManager::Play("cancel");
   titleManager->HideResetDialog();
+}
+
+void LanguageButton::Awake() {
+  textManager = engine().FindComponentWithTag<EscapeTextManager>("TextManager");
+}
+
+void LanguageButton::OnClicked() {
+  SoundManager::Play("button");
+  textManager->SetLanguage(engine::EnumName(language));
+  if (ScreenFader::Exists()) {
+    ScreenFader::Instance()->FadeOut(
+        ScreenFader::OnCompleteFade::Of<&LanguageButton::OnFadeOutComplete>(this));
+  } else {
+    OnFadeOutComplete();
+  }
+}
+
+void LanguageButton::OnFadeOutComplete() { engine().LoadScene(engine().ActiveSceneIndex()); }
+
+void LanguageOpenButton::Awake() {
+  titleManager = engine().FindComponentWithTag<TitleManager>("Title");
+}
+
+void LanguageOpenButton::OnClicked() {
+  SoundManager::Play("button");
+  titleManager->ShowLanguageDialog();
+}
+
+void LanguageCloseButton::OnClicked() {
+  SoundManager::Play("cancel");
+  if (engine::GameObject* dialog = languageDialog.Get()) dialog->SetActive(false);
 }
 
 }  // namespace escape

@@ -10,7 +10,7 @@
 namespace escape {
 
 // On the scene object tagged "Original"; each stage scene holds exactly one, of the stage's own
-// subclass (TarnwellOriginalManager, OmbreyOriginalManager). The base is abstract and is not
+// subclass, found in the stage's folder. The base is abstract and is not
 // registered for scene files; subclasses describe its fields with
 // OriginalManager::Describe<Self>(t).
 class OriginalManager : public engine::Component {

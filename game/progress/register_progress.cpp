@@ -3,15 +3,11 @@
 
 #include "engine/data/registry.h"
 #include "game/progress/data_manager.h"
-#include "game/progress/ombrey_original_manager.h"
-#include "game/progress/tarnwell_original_manager.h"
 
 namespace escape {
 
 void RegisterProgressComponents(engine::ComponentRegistry& registry) {
   registry.Add<DataManager>();
-  registry.Add<TarnwellOriginalManager>();
-  registry.Add<OmbreyOriginalManager>();
 }
 
 }  // namespace escape

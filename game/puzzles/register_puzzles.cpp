@@ -2,16 +2,10 @@
 #include "game/puzzles/register_puzzles.h"
 
 #include "engine/data/registry.h"
-#include "game/puzzles/dial_kinds.h"
-#include "game/puzzles/get_after_sort_room_manager.h"
-#include "game/puzzles/logic_check_base_button.h"
-#include "game/puzzles/logic_room_manager.h"
-#include "game/puzzles/move_after_logic_room_manager.h"
-#include "game/puzzles/move_after_order_logic_room_manager.h"
-#include "game/puzzles/move_after_sort_room_manager.h"
-#include "game/puzzles/order_logic_button.h"
-#include "game/puzzles/room_get_item_after_logic_manager.h"
-#include "game/puzzles/sort_room_manager.h"
+#include "game/puzzles/logic_behaviours.h"
+#include "game/puzzles/logic_buttons.h"
+#include "game/puzzles/order_behaviours.h"
+#include "game/puzzles/sort_behaviours.h"
 #include "game/rooms/room.h"
 
 namespace escape {

@@ -6,8 +6,7 @@
 #include "game/progress/data_manager.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_manager.h"
-#include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 
@@ -23,8 +22,8 @@ engine::Routine BaseRoomManager::DoAnimation(AnimeParameterList animeList) {
   OnAnimeStart();
   if (!animeList.empty()) {
     // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
-    engine::Routine anime = GameManager::Instance()->DoAnime(
-        engine::Link<engine::Image>(ViewImage()), std::move(animeList));
+    engine::Routine anime =
+        PlayViewAnime(engine::Link<engine::Image>(ViewImage()), std::move(animeList));
     co_await std::move(anime);
   }
   OnAnimeEnd();

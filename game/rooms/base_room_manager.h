@@ -8,10 +8,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "game/progress/progress_enums.h"
-#include "game/rooms/anime_parameter.h"
-#include "game/rooms/event_button.h"
-#include "game/rooms/get_parameter.h"
-#include "game/rooms/use_parameter.h"
+#include "game/rooms/hotspot_buttons.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 
@@ -33,7 +31,7 @@ class BaseRoomManager : public engine::Component {
   virtual void RemoveClickHandler(EventButton* button, EventButton::ClickHandler handler);
 
   // The animation routine, to be started on this behaviour (StartAnimation does both): runs
-  // OnAnimeStart, then, for a non-empty list, GameManager's DoAnime on this picture until it ends,
+  // OnAnimeStart, then, for a non-empty list, PlayViewAnime on this picture until it ends,
   // then OnAnimeEnd. With an empty list both hooks run inside the starting call. It ends early
   // (without OnAnimeEnd) when this object becomes inactive.
   virtual engine::Routine DoAnimation(AnimeParameterList animeList);

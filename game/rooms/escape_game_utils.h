@@ -6,7 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
-#include "game/rooms/anime_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

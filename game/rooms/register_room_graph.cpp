@@ -2,12 +2,11 @@
 #include "game/rooms/register_room_graph.h"
 
 #include "engine/data/registry.h"
-#include "game/rooms/arrow_button.h"
-#include "game/rooms/placeholder_pick_up.h"
-#include "game/rooms/placeholder_use.h"
+#include "game/rooms/hotspot_buttons.h"
+#include "game/rooms/pick_up_behaviours.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_manager.h"
-#include "game/rooms/zoom_button.h"
+#include "game/rooms/use_behaviours.h"
 
 namespace escape {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/game_object.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 namespace {
@@ -60,6 +61,25 @@ void RoomManager::MoveTitle() {
     current->gameObject()->SetActive(false);
     currentRoom.Reset();
   }
+}
+
+engine::Routine PlayAnimeFrames(engine::Link<engine::Image> image, AnimeParameterList animeList) {
+  for (const AnimeParameter& frame : animeList) {
+    SoundManager::Play(frame.Sound);
+    if (engine::Image* target = image.Get()) target->sprite = frame.AnimeSprite;
+    co_await engine::WaitForSeconds{frame.Duration};
+  }
+}
+
+// Reaches the room graph at each end rather than once: the routine belongs to the view that runs
+// it, and the graph is looked up as it is when each signal goes.
+engine::Routine PlayViewAnime(engine::Link<engine::Image> image, AnimeParameterList animeList) {
+  if (animeList.empty()) co_return;
+  if (RoomManager* rooms = RoomManager::Registered()) rooms->animeStarted.Raise();
+  // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
+  engine::Routine frames = PlayAnimeFrames(std::move(image), std::move(animeList));
+  co_await std::move(frames);
+  if (RoomManager* rooms = RoomManager::Registered()) rooms->animeEnded.Raise();
 }
 
 }  // namespace escape

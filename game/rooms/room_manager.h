@@ -3,9 +3,13 @@
 
 #include <string>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/routine.h"
 #include "engine/core/singleton.h"
-#include "game/rooms/arrow_button.h"
+#include "engine/ui/image.h"
+#include "game/rooms/hotspot_buttons.h"
+#include "game/rooms/parameters.h"
 #include "game/rooms/room.h"
 
 namespace escape {
@@ -33,6 +37,16 @@ class RoomManager : public engine::SingletonComponent<RoomManager> {
   engine::Link<Room> currentRoom;  // unset while the title is shown
   std::string previousRoom;        // name of the view left by the last move; empty before
 
+  // For the game screen, which listens (the views signal up, they do not call it): a view's
+  // frame animation begins (the controls hide and lock) and has shown its last frame (they come
+  // back), and a view has cleared the stage (the clear dialog opens).
+  engine::CallbackList<> animeStarted;
+  engine::CallbackList<> animeEnded;
+  engine::CallbackList<> stageCleared;
+
+  // The registered room graph, or null; never creates one.
+  static RoomManager* Registered() { return Exists() ? Instance() : nullptr; }
+
   // MoveRoom(initRoom). The game screen calls it each time it is shown.
   void InitRoom();
   // Deactivates the current view (its name goes to previousRoom), activates `directionRoom`, then
@@ -50,5 +64,13 @@ class RoomManager : public engine::SingletonComponent<RoomManager> {
  protected:
   void Awake() override;
 };
+
+// The frames of an animation, run by the component that starts or awaits it: each frame's sound
+// (restarted), its picture on `image`, its Duration. The last frame's picture stays.
+engine::Routine PlayAnimeFrames(engine::Link<engine::Image> image, AnimeParameterList animeList);
+
+// A view's frame animation: animeStarted, the frames, animeEnded; nothing for an empty list.
+// Cut off early (its owner deactivated), animeEnded is never raised.
+engine::Routine PlayViewAnime(engine::Link<engine::Image> image, AnimeParameterList animeList);
 
 }  // namespace escape

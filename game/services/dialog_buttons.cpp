@@ -1,7 +1,7 @@
 // Open and close buttons for the services' plain dialogs.
 #include "game/services/dialog_buttons.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

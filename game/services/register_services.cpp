@@ -3,15 +3,13 @@
 
 #include "engine/data/registry.h"
 #include "game/services/ad_manager.h"
-#include "game/services/ads_button.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/confirm_dialog_manager.h"
 #include "game/services/dialog_buttons.h"
 #include "game/services/hide_webgl.h"
+#include "game/services/link_buttons.h"
 #include "game/services/loading_scene_manager.h"
-#include "game/services/open_url_button.h"
 #include "game/services/option_dialog.h"
-#include "game/services/other_app_button.h"
 #include "game/services/purchaser.h"
 
 namespace escape {

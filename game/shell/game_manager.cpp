@@ -5,7 +5,7 @@
 #include "game/items/item_manager.h"
 #include "game/progress/data_manager.h"
 #include "game/rooms/room_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 namespace {
@@ -23,6 +23,18 @@ void SetLocked(const engine::Link<engine::CanvasGroup>& group, bool locked) {
 void GameManager::Awake() {
   dontDestroyObject = false;
   SingletonComponent::Awake();
+  if (IsDuplicate()) return;
+  // The inventory bar of the same scene asks for the item dialog; found without creating one.
+  if (auto* items = engine().FindComponent<ItemManager>(true)) {
+    items->zoomed.Add(engine::Callback<ItemTypes>::Of<&GameManager::ShowItemDialog>(this));
+    items->zoomEnded.Add(engine::Callback<>::Of<&GameManager::HideItemDialog>(this));
+  }
+  // The views of the same scene animate with the controls put away, and clear the stage.
+  if (auto* rooms = engine().FindComponent<RoomManager>(true)) {
+    rooms->animeStarted.Add(engine::Callback<>::Of<&GameManager::HideUI>(this));
+    rooms->animeEnded.Add(engine::Callback<>::Of<&GameManager::ShowUI>(this));
+    rooms->stageCleared.Add(engine::Callback<>::Of<&GameManager::ShowClearDialog>(this));
+  }
 }
 
 bool GameManager::IsGameActive() const {
@@ -96,11 +108,9 @@ engine::Routine GameManager::DoAnime(engine::Link<engine::Image> image,
                                      AnimeParameterList animeList) {
   if (animeList.empty()) co_return;
   GameManager::Instance()->HideUI();
-  for (const AnimeParameter& frame : animeList) {
-    SoundManager::Play(frame.Sound);
-    if (engine::Image* target = image.Get()) target->sprite = frame.AnimeSprite;
-    co_await engine::WaitForSeconds{frame.Duration};
-  }
+  // Built outside the co_await: GCC 12 may destroy temporaries of a co_await expression twice.
+  engine::Routine frames = PlayAnimeFrames(std::move(image), std::move(animeList));
+  co_await std::move(frames);
   GameManager::Instance()->ShowUI();
 }
 

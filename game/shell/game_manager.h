@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/progress/progress_enums.h"
-#include "game/rooms/anime_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

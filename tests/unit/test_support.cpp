@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/ui/register_ui.h"
+#include "engine/ui/scene_layers.h"
 
 namespace testing_support {
 
@@ -33,6 +34,7 @@ EngineFixture::EngineFixture(engine::DeviceProfile profile) {
 void EngineFixture::Start(engine::DeviceProfile profile) {
   engine.reset();
   engine = std::make_unique<engine::Engine>(registry, std::move(profile), 1);
+  engine::ConnectSceneLayers(*engine);
 }
 
 bool EngineFixture::Install(const std::string& sceneJson, const std::string& name) {

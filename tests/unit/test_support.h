@@ -12,7 +12,7 @@
 
 namespace testing_support {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = engine::kFixedStep;
 
 // A fresh temporary directory, removed with the object.
 class TempDir {

@@ -17,7 +17,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A picture unchanged for a second, with no input, slows the loop to this pace; input wakes it
 // at once, and any change brings back the full rate.
 constexpr double kIdleFrameSeconds = 1.0 / 20.0;
@@ -241,7 +240,7 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
     // 4. Sleep until the next frame is due: a plain sleep while things move (input waits at
     //    most a frame), a wait that input ends while idle.
     const bool idle = unchangedFrames >= kFramesBeforeIdle;
-    nextFrame = std::max(nextFrame + (idle ? kIdleFrameSeconds : kFrameSeconds), Seconds());
+    nextFrame = std::max(nextFrame + (idle ? kIdleFrameSeconds : kFixedStep), Seconds());
     const double left = nextFrame - Seconds();
     if (left <= 0) continue;
     if (!idle) {

@@ -1,4 +1,4 @@
-// Registers the stage scripts of Tarnwell for scene files.
+// Registers the stage-specific components of Tarnwell for scene files.
 #include "game/stages/tarnwell/register_tarnwell.h"
 
 #include "engine/data/registry.h"
@@ -26,10 +26,14 @@
 #include "game/stages/tarnwell/tarnwell_06_manager.h"
 #include "game/stages/tarnwell/tarnwell_07_01_01_manager.h"
 #include "game/stages/tarnwell/tarnwell_07_manager.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_item_dialog.h"
 
 namespace escape {
 
 void RegisterTarnwellComponents(engine::ComponentRegistry& registry) {
+  registry.Add<TarnwellOriginalManager>();
+  registry.Add<TarnwellItemDialog>();
   // Rooms 1 to 3.
   registry.Add<Tarnwell_01_Manager>();
   registry.Add<Tarnwell_01_01_Manager>();

@@ -1,4 +1,4 @@
-// Registers the stage scripts of Tarnwell for scene files.
+// Registers the stage-specific components of Tarnwell for scene files.
 #pragma once
 
 namespace engine {

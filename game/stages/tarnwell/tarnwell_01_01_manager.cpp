@@ -1,7 +1,7 @@
 // View 1-1, the grandfather clock: hang the pendulum, then it swings for as long as one looks.
 #include "game/stages/tarnwell/tarnwell_01_01_manager.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "game/rooms/use_room_manager.h"
+#include "game/rooms/use_behaviours.h"
 
 namespace escape {
 

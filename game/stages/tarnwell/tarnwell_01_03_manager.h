@@ -1,7 +1,7 @@
 // View 1-3, the lamp corner: the dark goes the moment the bulb goes in, not after the flicker.
 #pragma once
 
-#include "game/rooms/use_room_manager.h"
+#include "game/rooms/use_behaviours.h"
 
 namespace escape {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
-#include "game/rooms/get_after_use_room_manager.h"
+#include "game/rooms/pick_up_behaviours.h"
 
 namespace escape {
 

@@ -1,7 +1,7 @@
 // View 1-5, the front door: the chain drops as the key turns, then on to the porch lock.
 #pragma once
 
-#include "game/rooms/move_after_use_room_manager.h"
+#include "game/rooms/move_behaviours.h"
 
 namespace escape {
 

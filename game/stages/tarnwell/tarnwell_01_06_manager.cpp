@@ -6,7 +6,7 @@
 #include "game/progress/save_store.h"
 #include "game/rooms/escape_game_utils.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

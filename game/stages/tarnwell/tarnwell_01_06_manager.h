@@ -6,7 +6,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/ui/image.h"
 #include "game/progress/original_manager.h"
-#include "game/puzzles/move_after_logic_room_manager.h"
+#include "game/puzzles/logic_behaviours.h"
 
 namespace escape {
 

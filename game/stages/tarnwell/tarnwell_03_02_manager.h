@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "game/puzzles/logic_parameter.h"
+#include "game/puzzles/logic_behaviours.h"
 #include "game/rooms/base_room_manager.h"
-#include "game/rooms/get_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

@@ -4,7 +4,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/ui/image.h"
 #include "game/rooms/base_room_manager.h"
-#include "game/rooms/use_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

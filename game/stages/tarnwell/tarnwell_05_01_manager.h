@@ -1,8 +1,8 @@
 // View 5-1, the knobless door of the attic bedroom, with the wall cupboard beside it.
 #pragma once
 
-#include "game/puzzles/logic_parameter.h"
-#include "game/rooms/move_after_use_room_manager.h"
+#include "game/puzzles/logic_behaviours.h"
+#include "game/rooms/move_behaviours.h"
 
 namespace escape {
 

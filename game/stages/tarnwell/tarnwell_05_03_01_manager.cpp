@@ -1,7 +1,7 @@
 // View 5-3-1, the stove's firebox: light the logs, then melt the candle stub on the iron pan.
 #include "game/stages/tarnwell/tarnwell_05_03_01_manager.h"
 
-#include "game/shell/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace escape {
 

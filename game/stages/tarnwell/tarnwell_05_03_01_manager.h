@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "game/rooms/use_after_use_manager.h"
+#include "game/rooms/use_behaviours.h"
 
 namespace escape {
 

@@ -1,7 +1,7 @@
 // View 6-2, the pets' plates: the right food on each plate frees the packet the cat slept on.
 #pragma once
 
-#include "game/puzzles/move_after_sort_room_manager.h"
+#include "game/puzzles/sort_behaviours.h"
 
 namespace escape {
 

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "game/rooms/base_room_manager.h"
-#include "game/rooms/get_parameter.h"
-#include "game/rooms/use_parameter.h"
+#include "game/rooms/parameters.h"
 
 namespace escape {
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
 #include "engine/ui/image.h"
-#include "game/rooms/use_room_manager.h"
+#include "game/rooms/use_behaviours.h"
 
 namespace escape {
 

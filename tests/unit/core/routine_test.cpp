@@ -9,7 +9,6 @@
 
 using namespace engine;
 using testing_support::EngineFixture;
-using testing_support::kFrame;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scene_layers.h"
 #include "tests/unit/core/recorder.h"
 #include "tests/unit/test_support.h"
 
@@ -165,10 +167,11 @@ class CountingSystem : public engine::EngineSystem {
 TEST(EngineSystemTest, AddingASystemOfTheSameTypeReplacesTheFirst) {
   engine::ComponentRegistry registry;
   engine::Engine e(registry, engine::DeviceProfile{}, 1);
+  engine::ConnectSceneLayers(e);
   int first = 0, second = 0;
   e.AddSystem(std::make_unique<CountingSystem>(&first));
   e.AddSystem(std::make_unique<CountingSystem>(&second));
-  e.Step(1.0 / 60);
+  e.Step(engine::kFixedStep);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
 }

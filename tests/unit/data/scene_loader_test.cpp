@@ -6,6 +6,7 @@
 
 #include "engine/data/registry.h"
 #include "engine/data/sprite_catalog.h"
+#include "engine/ui/image.h"
 #include "engine/ui/register_ui.h"
 #include "engine/ui/text_label.h"
 #include "tests/unit/test_support.h"

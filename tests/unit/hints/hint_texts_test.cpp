@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/hints/ombrey_hint_table.h"
-#include "game/hints/tarnwell_hint_table.h"
 #include "game/localization/text_manager.h"
+#include "game/stages/ombrey/ombrey_hint_table.h"
+#include "game/stages/tarnwell/tarnwell_hint_table.h"
 #include "tests/unit/hints/hint_progress.h"
 #include "tests/unit/hints/hint_steps.h"
 
@@ -38,9 +38,9 @@ struct StageTexts {
 void PrintTo(const StageTexts& stage, std::ostream* os) { *os << stage.stageDir; }
 
 const StageTexts kStages[] = {
-    {"Tarnwell", 101, 157, hint_testing::TarnwellSteps, hint_testing::kTarnwellAllDone,
+    {"Tarnwell", 101, 157, hint_testing::TarnwellSteps, hint_testing::TarnwellAllDone(),
      escape::TarnwellHintMessage},
-    {"Ombrey", 101, 156, hint_testing::OmbreySteps, hint_testing::kOmbreyAllDone,
+    {"Ombrey", 101, 156, hint_testing::OmbreySteps, hint_testing::OmbreyAllDone(),
      escape::OmbreyHintMessage},
 };
 

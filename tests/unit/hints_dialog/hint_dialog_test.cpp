@@ -71,7 +71,7 @@ class HintDialogTest : public ::testing::Test {
   }
   static engine::DeviceProfile Profile(std::string adsMode) {
     engine::DeviceProfile profile;
-    profile.adsMode = std::move(adsMode);
+    profile.ads = *engine::ParseMode(engine::kAdsModeNames, adsMode);
     return profile;
   }
 

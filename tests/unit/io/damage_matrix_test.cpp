@@ -8,10 +8,10 @@
 
 #include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
-#include "tests/unit/io/careless_writers.h"
 #include "tests/unit/io/simulated_disk.h"
 #include "tests/unit/io/store_test_support.h"
 #include "tests/unit/test_support.h"
+#include "tools/careless_writers.h"
 
 using namespace engine;
 using testing_support::KeysOf;

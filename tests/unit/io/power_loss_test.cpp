@@ -7,9 +7,9 @@
 
 #include "engine/io/key_value_store.h"
 #include "engine/io/save_writer.h"
-#include "tests/unit/io/careless_writers.h"
 #include "tests/unit/io/simulated_disk.h"
 #include "tests/unit/io/store_test_support.h"
+#include "tools/careless_writers.h"
 
 using namespace engine;
 using testing_support::InPlaceWriter;

@@ -6,9 +6,9 @@
 
 #include "engine/ui/canvas_group.h"
 #include "game/items/item_dialog.h"
-#include "game/items/ombrey_item_dialog.h"
-#include "game/items/tarnwell_item_dialog.h"
 #include "game/shell/game_manager.h"
+#include "game/stages/ombrey/ombrey_item_dialog.h"
+#include "game/stages/tarnwell/tarnwell_item_dialog.h"
 #include "tests/unit/rooms/room_fixture.h"
 
 using escape::ItemButton;

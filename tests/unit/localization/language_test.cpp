@@ -11,7 +11,6 @@
 #include "game/shell/title_manager.h"
 #include "tests/unit/shell/stage_fixture.h"
 
-using escape::EscapeTextManager;
 using escape::TextManager;
 using testing_support::StageFixture;
 

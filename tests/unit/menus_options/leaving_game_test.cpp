@@ -1,7 +1,7 @@
 // Leaving the game for the title: the back key and the home button, through an interstitial.
 #include <gtest/gtest.h>
 
-#include "game/menus/home_button.h"
+#include "game/menus/options_buttons.h"
 #include "game/services/ad_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/screen_manager.h"

@@ -5,9 +5,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/ui/button.h"
-#include "game/menus/help_review_buttons.h"
 #include "game/menus/options_buttons.h"
-#include "game/menus/sound_button.h"
 #include "game/progress/data_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/title_manager.h"

@@ -1,12 +1,11 @@
 // The six dial kinds: positions wrap, each tap sounds and redraws what its kind changes.
-#include "game/puzzles/dial_kinds.h"
-
 #include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/text_label.h"
+#include "game/puzzles/logic_buttons.h"
 #include "tests/unit/rooms/room_fixture.h"
 
 using testing_support::RoomFixture;

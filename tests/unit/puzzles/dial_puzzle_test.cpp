@@ -2,9 +2,8 @@
 // and the puzzle-gated views built on them.
 #include <gtest/gtest.h>
 
-#include "game/puzzles/dial_kinds.h"
-#include "game/puzzles/logic_check_base_button.h"
-#include "game/puzzles/logic_room_manager.h"
+#include "game/puzzles/logic_behaviours.h"
+#include "game/puzzles/logic_buttons.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "game/puzzles/move_after_order_logic_room_manager.h"
+#include "game/puzzles/order_behaviours.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 

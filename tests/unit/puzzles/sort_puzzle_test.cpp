@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/puzzles/sort_room_manager.h"
+#include "game/puzzles/sort_behaviours.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 

@@ -5,16 +5,15 @@
 
 #include "engine/core/log.h"
 #include "game/progress/save_store.h"
-#include "game/rooms/event_button.h"
-#include "game/rooms/get_room_manager.h"
+#include "game/rooms/hotspot_buttons.h"
+#include "game/rooms/pick_up_behaviours.h"
 #include "game/rooms/room_manager.h"
-#include "game/rooms/use_room_manager.h"
+#include "game/rooms/use_behaviours.h"
 #include "tests/unit/rooms/room_fixture.h"
 
 using escape::ItemStatus;
 using escape::ItemTypes;
 using escape::LogicFlags;
-using escape::LogicStatus;
 using testing_support::kFrame;
 using testing_support::RoomFixture;
 using testing_support::SaveRecorder;

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rooms/escape_game_utils.h"
-#include "game/rooms/event_button.h"
-#include "game/rooms/item_got_button.h"
-#include "game/rooms/item_used_button.h"
+#include "game/rooms/hotspot_buttons.h"
 #include "tests/unit/rooms/room_fixture.h"
 
 using escape::EscapeGameUtils;

@@ -1,7 +1,7 @@
 // Taps on the pick-up, use, talk and door behaviours: what changes, what sounds, where it leads.
 #include <gtest/gtest.h>
 
-#include "game/rooms/get_after_open_room_manager.h"
+#include "game/rooms/pick_up_behaviours.h"
 #include "game/rooms/room_manager.h"
 #include "tests/unit/rooms/room_fixture.h"
 

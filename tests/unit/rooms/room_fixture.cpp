@@ -6,7 +6,6 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "game/items/register_item_combinations.h"
 #include "game/puzzles/register_puzzles.h"
 #include "game/rooms/register_room_behaviours.h"
 #include "game/rooms/room_manager.h"
@@ -50,7 +49,6 @@ Json* FindPath(Json& scene, const std::vector<std::string>& names) {
 RoomFixture::RoomFixture() {
   escape::RegisterRoomBehaviours(registry);
   escape::RegisterPuzzleComponents(registry);
-  escape::RegisterItemCombinations(registry);
 }
 
 std::string RoomFixture::SceneWith(const std::string& viewsJson, const std::string& extraObjects,

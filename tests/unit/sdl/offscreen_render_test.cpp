@@ -3,6 +3,7 @@
 
 #include "engine/backends/sdl/offscreen.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "tests/unit/sdl/render_support.h"
 #include "tests/unit/test_support.h"

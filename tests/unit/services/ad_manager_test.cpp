@@ -178,7 +178,7 @@ TEST_F(AdManagerTest, TheInterstitialCompletesWhenItOpensAndTheNextOneLoadsAfter
 }
 
 TEST_F(AdManagerTest, FailedLoadsOfFullScreenAdsRaiseTheirListsWithoutAReward) {
-  fx.engine->MutableProfile().adsMode = "nofill";
+  fx.engine->MutableProfile().ads = engine::AdsMode::NoFill;
   Listener& listener = Listen();
   escape::AdManager& ads = fx.StartAds();
   EXPECT_EQ(listener.interstitials, 1);

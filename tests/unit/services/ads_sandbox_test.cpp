@@ -53,7 +53,9 @@ class AdsSandboxTest : public testing_support::ServicesTest {
     ads = sandbox.get();
     Engine().AddSystem<AdsService>(std::move(sandbox));
   }
-  void Mode(const char* mode) { Engine().MutableProfile().adsMode = mode; }
+  void Mode(const char* mode) {
+    Engine().MutableProfile().ads = *engine::ParseMode(engine::kAdsModeNames, mode);
+  }
   std::shared_ptr<InterstitialAd> LoadedInterstitial() {
     auto ad = ads->CreateInterstitial("test-interstitial");
     journal.Listen(*ad);

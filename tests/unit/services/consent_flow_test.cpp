@@ -27,7 +27,7 @@ constexpr const char* kLoadingScene = R"({"objects": [
 
 engine::DeviceProfile RulesApply(bool apply) {
   engine::DeviceProfile profile;
-  profile.consentRulesApply = apply;
+  profile.consentRules = apply ? engine::ConsentRules::Apply : engine::ConsentRules::None;
   return profile;
 }
 

@@ -60,7 +60,8 @@ class ConsentWaiter : public Component {
 class ConsentSandboxTest : public testing_support::ServicesTest {
  protected:
   SandboxConsent& Install(bool rulesApply = true) {
-    Engine().MutableProfile().consentRulesApply = rulesApply;
+    Engine().MutableProfile().consentRules =
+        rulesApply ? engine::ConsentRules::Apply : engine::ConsentRules::None;
     auto sandbox = std::make_unique<SandboxConsent>(Engine());
     SandboxConsent& ref = *sandbox;
     Engine().AddSystem<ConsentService>(std::move(sandbox));

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/services/ads_button.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/confirm_dialog_manager.h"
 #include "game/services/hide_webgl.h"
-#include "game/services/open_url_button.h"
-#include "game/services/other_app_button.h"
+#include "game/services/link_buttons.h"
 #include "game/services/store_pages.h"
 #include "tests/unit/services/services_fixture.h"
 

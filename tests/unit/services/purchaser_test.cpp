@@ -27,7 +27,7 @@ engine::DeviceProfile Device(engine::PlatformKind platform = engine::PlatformKin
                              std::string storeMode = "ok", std::string language = "English") {
   engine::DeviceProfile profile;
   profile.platform = platform;
-  profile.storeMode = std::move(storeMode);
+  profile.store = *engine::ParseMode(engine::kStoreModeNames, storeMode);
   profile.systemLanguage = std::move(language);
   return profile;
 }

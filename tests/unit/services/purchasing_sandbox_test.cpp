@@ -69,7 +69,7 @@ class PurchasingSandboxTest : public testing_support::ServicesTest {
   void Restart(const std::string& language = "English", const std::string& mode = "ok") {
     DeviceProfile profile = testing_support::ServicesProfile(dir);
     profile.systemLanguage = language;
-    profile.storeMode = mode;
+    profile.store = *engine::ParseMode(engine::kStoreModeNames, mode);
     fx.Start(profile);
     Install();
   }
@@ -194,7 +194,7 @@ TEST_P(PurchaseRefusedTest, FailsOnTheNextFrameWithoutAConfirmation) {
   Start();
   StoreController* controller = shop->controller;
   if (c.storeRestartFailed) {
-    Engine().MutableProfile().storeMode = "fail";
+    Engine().MutableProfile().store = engine::StoreMode::Fail;
     store->Initialize(*shop, Donations());
     fx.Seconds(0.3);
     shop->events.clear();

@@ -17,7 +17,8 @@ namespace {
 class SandboxServicesTest : public testing_support::ServicesTest {
  protected:
   SandboxServices Install(bool rulesApply) {
-    Engine().MutableProfile().consentRulesApply = rulesApply;
+    Engine().MutableProfile().consentRules =
+        rulesApply ? engine::ConsentRules::Apply : engine::ConsentRules::None;
     return InstallSandboxServices(Engine());
   }
 };

@@ -29,7 +29,7 @@ class ServicesStage : public StageFixture {
   static constexpr const char* kInterstitialId = "test-interstitial";
   static constexpr const char* kRewardId = "test-reward";
   // Makes the ad manager (as the loading scene leaves it, kept across loads) with those ids,
-  // starts the SDK and waits until the three formats have loaded (or failed, by adsMode).
+  // starts the SDK and waits until the three formats have loaded (or failed, by the ads mode).
   escape::AdManager& StartAds();
 
   // Scene text with the stage's placeholder hint dialog replaced by `hintDialog` and the stage

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/sound_manager.h"
 #include "game/shell/title_manager.h"
+#include "game/sound/sound_manager.h"
 #include "tests/unit/shell/stage_fixture.h"
 
 using escape::ScreenFader;

@@ -14,6 +14,7 @@
 #include "game/progress/save_store.h"
 #include "game/rooms/register_room_graph.h"
 #include "game/shell/register_shell.h"
+#include "game/stages/stage_list.h"
 
 namespace testing_support {
 namespace {
@@ -32,6 +33,7 @@ void RegisterGame(engine::ComponentRegistry& registry) {
   escape::RegisterShellComponents(registry);
   escape::RegisterMenuComponents(registry);
   escape::RegisterLocalizationComponents(registry);
+  escape::RegisterStageComponents(registry);
 }
 
 }  // namespace

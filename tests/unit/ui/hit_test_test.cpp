@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "tests/unit/core/recorder.h"
 #include "tests/unit/test_support.h"
 

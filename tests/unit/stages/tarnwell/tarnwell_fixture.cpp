@@ -2,11 +2,10 @@
 #include "tests/unit/stages/tarnwell/tarnwell_fixture.h"
 
 #include "game/rooms/room_manager.h"
-#include "game/stages/tarnwell/register_tarnwell.h"
 
 namespace testing_support {
 
-TarnwellFixture::TarnwellFixture() { escape::RegisterTarnwellComponents(registry); }
+TarnwellFixture::TarnwellFixture() = default;
 
 void TarnwellFixture::Move(const std::string& view) {
   escape::RoomManager::Instance()->MoveRoom(View(view)->GetComponent<escape::Room>());

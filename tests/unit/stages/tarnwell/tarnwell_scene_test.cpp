@@ -12,13 +12,11 @@
 #include "game/automation/game_automation.h"
 #include "game/hints/register_hints.h"
 #include "game/items/item_manager.h"
-#include "game/items/register_item_combinations.h"
 #include "game/progress/data_manager.h"
 #include "game/progress/save_store.h"
 #include "game/puzzles/register_puzzles.h"
 #include "game/rooms/register_room_behaviours.h"
 #include "game/services/register_services.h"
-#include "game/stages/tarnwell/register_tarnwell.h"
 #include "tests/unit/shell/stage_fixture.h"
 
 using escape::ItemStatus;
@@ -46,10 +44,8 @@ class TarnwellScene : public ::testing::Test {
   TarnwellScene() : fx(ShippedContent()), driver(*fx.engine, out, err) {
     escape::RegisterRoomBehaviours(fx.registry);
     escape::RegisterPuzzleComponents(fx.registry);
-    escape::RegisterItemCombinations(fx.registry);
     escape::RegisterHintComponents(fx.registry);
     escape::RegisterServiceComponents(fx.registry);
-    escape::RegisterTarnwellComponents(fx.registry);
     escape::InstallGameAutomation(driver);
     fx.OpenStage(SceneText(), "Tarnwell");
     Play({"wait 1.5", "tap Title/Screen/Start", "wait 2.5",
