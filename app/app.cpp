@@ -7,6 +7,7 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/solver/stage_solver.h"
 #include "engine/automation/driver.h"
 #include "engine/core/log.h"
 #include "engine/data/registry.h"
@@ -59,6 +60,20 @@ int RunApp(int argc, char** argv) {
       }
       std::cout << "content ok\n";
       return 0;
+    }
+    case AppOptions::Mode::Solve: {
+      solver::SolveResult result = solver::Solve(*options);
+      std::cout << solver::Report(result, options->solveStage);
+      if (!options->solveScriptOut.empty() && result.cleared) {
+        std::ofstream script(options->solveScriptOut);
+        script << solver::ClearScript(result, options->solveStage);
+        if (!script) {
+          std::cerr << "cannot write " << options->solveScriptOut << std::endl;
+          return 2;
+        }
+        std::cout << "the way to the clear: " << options->solveScriptOut.string() << "\n";
+      }
+      return solver::ExitStatus(result);
     }
     case AppOptions::Mode::Headless:
       return RunHeadless(*options);

@@ -12,7 +12,9 @@
 #include "engine/backends/sdl/sdl_info.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
+#include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
+#include "engine/io/memory_file_system.h"
 #include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/scene_layers.h"
@@ -41,7 +43,12 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
-  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  if (options_.saveInMemory) {
+    engine_->AddSystem(std::make_unique<engine::KeyValueStore>(
+        options_.profile.saveDir, std::make_unique<engine::MemoryFileSystem>()));
+  } else {
+    engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  }
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths). A window plays for real,
   // but opens the device only once its first frame is on screen (RunWindow).

@@ -8,6 +8,7 @@ namespace escape {
 std::string UsageText() {
   return "usage: escape [--headless --script FILE|- [--screenshot-dir DIR]]\n"
          "              [--list-components] [--validate-content] [--version]\n"
+         "              [--solve STAGE [--solve-script FILE] [--solve-max-states N]]\n"
          "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
          "                  --system-language NAME --consent-rules apply|none\n"
          "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
@@ -60,6 +61,17 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     } else if (!value(v)) {
       return fail(a.rfind("--", 0) == 0 ? "option " + a + " needs a value or is unknown"
                                         : "unexpected argument " + a);
+    } else if (a == "--solve") {
+      if (v.empty()) return fail("--solve takes a stage scene name");
+      o.mode = AppOptions::Mode::Solve;
+      o.solveStage = v;
+      o.saveInMemory = true;
+    } else if (a == "--solve-script") {
+      o.solveScriptOut = v;
+    } else if (a == "--solve-max-states") {
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 12)
+        return fail("--solve-max-states takes a whole number");
+      o.solveMaxStates = std::stol(v);
     } else if (a == "--script") {
       o.script = v;
     } else if (a == "--screenshot-dir") {

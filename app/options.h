@@ -12,7 +12,7 @@
 namespace escape {
 
 struct AppOptions {
-  enum class Mode { Window, Headless, ListComponents, ValidateContent, Version, Help };
+  enum class Mode { Window, Headless, ListComponents, ValidateContent, Solve, Version, Help };
   Mode mode = Mode::Window;
   std::string script;  // headless: a file, or "-" for standard input
   std::filesystem::path screenshotDir;
@@ -21,6 +21,11 @@ struct AppOptions {
   std::filesystem::path fontPath;
   std::filesystem::path soundDir;  // synthesised WAV files
   bool exitAfterFirstFrame = false;
+  // Saves kept in memory only (fresh at every start, nothing written): the solver's runs.
+  bool saveInMemory = false;
+  std::string solveStage;                // --solve: the stage scene to play through
+  std::filesystem::path solveScriptOut;  // --solve: where to write the shortest clear as a script
+  long solveMaxStates = 2000000;         // --solve: give up (and fail) past this many states
 };
 
 // Parses argv; on bad arguments returns nullopt and sets `error`.
