@@ -81,6 +81,7 @@ std::string Report(const SolveResult& r, const std::string& stage) {
   std::snprintf(speed, sizeof speed, "%.2f s (%.0f states/s)", r.seconds,
                 r.seconds > 0 ? static_cast<double>(r.states) / r.seconds : 0.0);
   out << "explored " << r.states << " states and " << r.edges << " moves in " << speed << "\n";
+  out << "states left at once by a plain gain: " << r.pickUpsTakenAtOnce << "\n";
   if (!r.complete)
     out << "gave up: more states than --solve-max-states; the findings are partial\n";
   if (r.complete && r.cleared) {

@@ -150,8 +150,10 @@ class Explorer {
   bool GoalReached();
   StateSummary Summary();
   bool IsOrderAnswer(const GameObject* o);
-  bool IsPlainPickUp(const std::vector<ItemStatus>& itemsBefore,
-                     const std::vector<LogicStatus>& flagsBefore, const std::string& view);
+  void CountUseSites();
+  bool IsPlainGain(const std::vector<ItemStatus>& itemsBefore,
+                   const std::vector<LogicStatus>& flagsBefore, const std::string& view,
+                   bool combination);
   Room* CurrentRoom();
   std::vector<TimedTap> Replay(const std::vector<int>& moves, bool* ok);
 
@@ -171,29 +173,59 @@ class Explorer {
   std::vector<StateRecord> states_;
   std::unordered_map<std::string, int> stateIds_;
   std::unordered_map<std::string, std::vector<Move>> dialogMoves_;  // by progress
+  std::map<std::string, int> useSites_;  // item name -> places in the scene that use it up
+  std::set<std::string> dialogItems_;    // items a combination of the item dialog took
 };
 
-// A move that put one item into the bar and did nothing else: no flag, no use, same view.
-// Taking what lies in reach commutes with every other move and never hurts (the one way it could,
-// a full bar, refuses the item and is reported on its own), so a state from which such a move
-// exists is only explored through it: the orders of pick-ups are not told apart. Since every
-// item is needed (the validator's rule), each is taken once on any way to the clear, so the
-// shortest way keeps its length.
-bool Explorer::IsPlainPickUp(const std::vector<ItemStatus>& itemsBefore,
-                             const std::vector<LogicStatus>& flagsBefore, const std::string& view) {
+// A move that only adds: one item into the bar, or flags set that were unset, with no item used
+// and the view kept. Such a move commutes with the others and takes nothing away: a state from
+// which one exists is explored only through it, so the orders of pick-ups and of opening things
+// are not told apart. The one way a pick-up could hurt, a full bar, refuses the item and is
+// reported on its own; a flag that shuts a way once set would be missed as a dead end, and no
+// behaviour of the game sets one (flags open things; a toggle that clears one is not such a
+// move). Every item is needed (a rule of the validator), so each is taken once on any way to the
+// clear and the shortest way keeps its length.
+bool Explorer::IsPlainGain(const std::vector<ItemStatus>& itemsBefore,
+                           const std::vector<LogicStatus>& flagsBefore, const std::string& view,
+                           bool combination) {
   DataManager* data = DataManager::Instance();
   Room* room = CurrentRoom();
-  if (!room || room->gameObject()->Path() != view || GoalReached()) return false;
-  if (data->flagStatus.value_or(std::vector<LogicStatus>{}) != flagsBefore) return false;
+  (void)view;
+  if (!room || GoalReached()) return false;
+  const std::vector<LogicStatus> flags = data->flagStatus.value_or(std::vector<LogicStatus>{});
   const std::vector<ItemStatus> items = data->itemStatus.value_or(std::vector<ItemStatus>{});
-  if (items.size() != itemsBefore.size()) return false;
-  int got = 0;
+  if (items.size() != itemsBefore.size() || flags.size() != flagsBefore.size()) return false;
+  int got = 0, set = 0, used = 0;
+  bool onlyHere = true;  // every item used up has no other use
   for (size_t n = 0; n < items.size(); ++n) {
     if (items[n] == itemsBefore[n]) continue;
+    if (itemsBefore[n] == ItemStatus::Belonging && items[n] == ItemStatus::Used) {
+      ++used;
+      const std::string item = engine::EnumName(static_cast<ItemTypes>(n));
+      // A combination's items are used in code, which the count of the scene does not see.
+      onlyHere = onlyHere && (combination ? useSites_[item] == 0
+                                          : useSites_[item] == 1 && !dialogItems_.count(item));
+      continue;
+    }
     if (itemsBefore[n] != ItemStatus::None || items[n] != ItemStatus::Belonging) return false;
     ++got;
   }
-  return got == 1;
+  for (size_t n = 0; n < flags.size(); ++n) {
+    if (flags[n] == flagsBefore[n]) continue;
+    if (flagsBefore[n] != LogicStatus::None) return false;
+    ++set;
+  }
+  if (used == 0) return (got == 1 && set == 0) || (got == 0 && set > 0);
+  // Uses of items that nothing else uses, with whatever they open or give.
+  return onlyHere;
+}
+
+// The bar, item and flag fields of a state's key (view|bar|items|flags|...).
+std::string ProgressOf(const std::string& key) {
+  size_t from = key.find('|');
+  size_t to = from;
+  for (int field = 0; field < 3 && to != std::string::npos; ++field) to = key.find('|', to + 1);
+  return key.substr(from, to - from);
 }
 
 bool Explorer::IsOrderAnswer(const GameObject* o) {
@@ -273,7 +305,41 @@ bool Explorer::Start(SolveResult& result) {
   return true;
 }
 
+// Where the scene file uses each item: use records (fields named use...), hotspots that take an
+// item, the plates of sort puzzles. Combinations in item dialogs are code and are not counted:
+// an item also used in one is counted as used in one place fewer (see IsPlainGain).
+void Explorer::CountUseSites() {
+  std::ifstream file(options_.profile.contentDir / "scenes" / (options_.solveStage + ".json"));
+  nlohmann::json scene = nlohmann::json::parse(file, nullptr, false);
+  std::function<void(const nlohmann::json&, const std::string&, const std::string&)> walk =
+      [&](const nlohmann::json& j, const std::string& field, const std::string& type) {
+        if (j.is_array()) {
+          for (const auto& e : j) walk(e, field, type);
+          return;
+        }
+        if (!j.is_object()) return;
+        std::string own =
+            j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : type;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+          const std::string& key = it.key();
+          const bool useRecord = field.rfind("use", 0) == 0;
+          // A use record without a hotspot only shows a state (a light once the bulb is in).
+          if (key == "ItemType" && useRecord && j.contains("UseButton") && it->is_string())
+            ++useSites_[it->get<std::string>()];
+          if (key == "item" && own == "ItemUsedButton" && it->is_string())
+            ++useSites_[it->get<std::string>()];
+          if (key == "answers" && own.find("Sort") != std::string::npos && it->is_array()) {
+            for (const auto& a : *it)
+              if (a.is_string()) ++useSites_[a.get<std::string>()];
+          }
+          walk(*it, key, own);
+        }
+      };
+  if (!scene.is_discarded()) walk(scene, "", "");
+}
+
 void Explorer::Collect() {
+  CountUseSites();
   for (auto* dial : E().FindComponents<LogicBaseButton>(true)) {
     dials_.emplace_back(dial);
     dialPaths_.push_back(dial->gameObject()->Path());
@@ -635,6 +701,7 @@ std::vector<Move> Explorer::DialogMoves(const StateRecord& state) {
     if (!Apply(zoom, nullptr).empty() || !Apply(zoom, nullptr).empty() || !DialogOpen()) continue;
     for (GameObject* o : engine::TappableObjects(E())) {
       if (!IsUnder(o, dialog) || o->GetComponent<ItemDialogCloseButton>()) continue;
+      dialogItems_.insert(item);
       Move move{{zoom, zoom, {Tap::Kind::Object, o->Path()}},
                 "zoom " + item + ", tap " + o->Path(),
                 true,
@@ -712,23 +779,58 @@ SolveResult Explorer::Run() {
   std::vector<FullBar> fullBars;
   std::set<std::pair<int, std::string>> fullBarSeen;
 
+  // Closure first: the states of one progress (the same bar, items and flags in other views or
+  // with a view's own state) are explored before any other progress, so that what a progress
+  // allows is known whole. A plain gain found anywhere in it is the one way on from that
+  // progress (see IsPlainGain); otherwise every other outcome is kept, once the progress is done.
+  struct Pending {
+    int from = 0, move = 0, taps = 0;
+    StateRecord record;
+  };
+  struct ProgressInfo {
+    int open = 0;
+    bool gained = false;
+    std::vector<Pending> pending;
+  };
+  std::unordered_map<std::string, ProgressInfo> progress;
+  std::deque<int> work;
+  auto insert = [&](StateRecord record, bool front) {
+    auto [it, inserted] = stateIds_.emplace(record.key, static_cast<int>(states_.size()));
+    if (!inserted) return it->second;
+    const bool goal = record.goal;
+    const std::string p = ProgressOf(record.key);
+    states_.push_back(std::move(record));
+    if (!goal) {
+      ++progress[p].open;
+      if (front) {
+        work.push_front(it->second);
+      } else {
+        work.push_back(it->second);
+      }
+    }
+    return it->second;
+  };
+  ++progress[ProgressOf(first.key)].open;
+  work.push_back(0);
+
   bool capped = false;
-  for (size_t next = 0; next < states_.size(); ++next) {
-    if (states_[next].goal) continue;
+  while (!work.empty()) {
+    const int next = work.front();
+    work.pop_front();
+    const std::string p = ProgressOf(states_[static_cast<size_t>(next)].key);
     if (static_cast<long>(states_.size()) >= options_.solveMaxStates) {
       capped = true;
       break;
     }
-    Restore(states_[next]);
-    if (Key() != states_[next].key) ++result.restoreMismatches;
+    const StateRecord state = states_[static_cast<size_t>(next)];
+    Restore(state);
+    if (Key() != state.key) ++result.restoreMismatches;
     const std::vector<std::string> held = HeldItems();
     const std::vector<ItemStatus> itemsBefore =
         DataManager::Instance()->itemStatus.value_or(std::vector<ItemStatus>{});
     const std::vector<LogicStatus> flagsBefore =
         DataManager::Instance()->flagStatus.value_or(std::vector<LogicStatus>{});
     std::vector<Move> direct = Moves();
-    // Taps in the view first: a plain pick-up among them ends the state's expansion (below).
-    std::stable_partition(direct.begin(), direct.end(), [](const Move& m) { return m.selectable; });
     std::vector<int> ids;
     for (Move& m : direct) ids.push_back(MoveId(std::move(m)));
     const size_t directCount = ids.size();
@@ -738,7 +840,7 @@ SolveResult Explorer::Run() {
       // The combinations once the taps in reach are tried (they need probing the dialog).
       if (k >= directCount && !dialogsAdded) {
         dialogsAdded = true;
-        std::vector<Move> combinations = DialogMoves(states_[next]);
+        std::vector<Move> combinations = DialogMoves(state);
         fresh = false;
         std::vector<int> tail(ids.begin() + static_cast<long>(k), ids.end());
         ids.resize(k);
@@ -747,7 +849,7 @@ SolveResult Explorer::Run() {
       }
       if (k >= ids.size()) break;
       const int move = ids[k];
-      if (!fresh) Restore(states_[next]);
+      if (!fresh) Restore(state);
       fresh = false;
       std::string fullItem;
       const uint64_t readsBefore = ItemManager::Instance()->SelectionReads();
@@ -756,7 +858,7 @@ SolveResult Explorer::Run() {
       ++result.edges;
       if (!error.empty()) continue;  // a puzzle's taps that the view refused: nothing to learn
       // A tap that asked what was selected is tried again with each other item selected first.
-      const Move& made = moves_[static_cast<size_t>(move)];
+      const Move made = moves_[static_cast<size_t>(move)];
       if (ItemManager::Instance()->SelectionReads() != readsBefore && made.selectable) {
         for (const std::string& item : held) {
           if (item == made.zoomedItem) continue;
@@ -765,33 +867,58 @@ SolveResult Explorer::Run() {
           variant.taps = made.taps;
           variant.taps.insert(variant.taps.end() - 1, select);
           variant.label = made.label + " with " + item + " selected";
+          variant.zoomedItem = made.zoomedItem;
           ids.push_back(MoveId(std::move(variant)));
         }
       }
       if (!fullItem.empty() && fullBarSeen.insert({move, fullItem}).second) {
-        fullBars.push_back({static_cast<int>(next), move, fullItem});
+        fullBars.push_back({next, move, fullItem});
       }
-      std::string key = Key();
-      auto [it, inserted] = stateIds_.emplace(key, static_cast<int>(states_.size()));
-      if (inserted) {
-        StateRecord record;
-        Room* room = CurrentRoom();
-        const std::string view = room ? room->gameObject()->Path() : "";
-        if (view == states_[next].anchor->view) {
-          record.anchor = states_[next].anchor;
-          record.suffix = states_[next].suffix;
-          record.suffix.push_back(move);
-        } else {
-          record.anchor = Capture();
+      StateRecord record;
+      record.key = Key();
+      record.goal = GoalReached();
+      if (auto known = stateIds_.find(record.key); known != stateIds_.end()) {
+        if (ProgressOf(record.key) == p || record.goal || !progress[p].gained) {
+          states_[static_cast<size_t>(next)].out.push_back({known->second, move, taps});
         }
-        record.key = std::move(key);
-        record.goal = GoalReached();
-        states_.push_back(std::move(record));
+        continue;
       }
-      states_[next].out.push_back({it->second, move, taps});
-      if (IsPlainPickUp(itemsBefore, flagsBefore, states_[next].anchor->view)) {
+      Room* room = CurrentRoom();
+      const std::string view = room ? room->gameObject()->Path() : "";
+      if (view == state.anchor->view) {
+        record.anchor = state.anchor;
+        record.suffix = state.suffix;
+        record.suffix.push_back(move);
+      } else {
+        record.anchor = Capture();
+      }
+      const bool local = ProgressOf(record.key) == p && !record.goal;
+      ProgressInfo& info = progress[p];
+      if (local || record.goal) {
+        int to = insert(std::move(record), local);
+        states_[static_cast<size_t>(next)].out.push_back({to, move, taps});
+      } else if (info.gained) {
+        continue;  // this progress goes on through its gain only
+      } else if (IsPlainGain(itemsBefore, flagsBefore, state.anchor->view,
+                             !made.zoomedItem.empty())) {
         ++result.pickUpsTakenAtOnce;
-        break;
+        progress[p].gained = true;
+        progress[p].pending.clear();
+        int to = insert(std::move(record), false);
+        states_[static_cast<size_t>(next)].out.push_back({to, move, taps});
+      } else {
+        info.pending.push_back({next, move, taps, std::move(record)});
+      }
+    }
+    ProgressInfo& info = progress[p];
+    if (--info.open == 0 && !info.gained) {
+      std::vector<Pending> pending = std::move(info.pending);
+      info.pending.clear();
+      for (Pending& later : pending) {
+        if (std::getenv("ESCAPE_SOLVER_TRACE"))
+          std::cerr << "branch: " << moves_[static_cast<size_t>(later.move)].label << "\n";
+        int to = insert(std::move(later.record), false);
+        states_[static_cast<size_t>(later.from)].out.push_back({to, later.move, later.taps});
       }
     }
   }
