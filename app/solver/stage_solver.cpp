@@ -31,6 +31,7 @@
 #include "app/solver/stage_solver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
@@ -70,6 +71,7 @@ using engine::GameObject;
 constexpr double kMaxSettleSeconds = 30;
 constexpr double kMaxStartSeconds = 10;
 constexpr const char* kFullBarLog = "the bar is full, ";
+constexpr const char* kInventoryFullLog = "inventory full, ";
 
 bool IsUnder(const GameObject* node, const GameObject* ancestor) {
   if (!ancestor) return false;
@@ -212,9 +214,12 @@ bool Explorer::IsPlainGain(const std::vector<ItemStatus>& itemsBefore,
   }
   for (size_t n = 0; n < flags.size(); ++n) {
     if (flags[n] == flagsBefore[n]) continue;
-    if (flagsBefore[n] != LogicStatus::None) return false;
+    // Cleared, not any value: a sort puzzle's plates keep item numbers in their flags.
+    if (flagsBefore[n] != LogicStatus::None || flags[n] != LogicStatus::Clear) return false;
     ++set;
   }
+  // Filling the last slot is a choice: which item the bar can still take decides what follows.
+  if (got > 0 && static_cast<int>(HeldItems().size()) >= ItemManager::MAX_ITEM_NUM) return false;
   if (used == 0) return (got == 1 && set == 0) || (got == 0 && set > 0);
   // Uses of items that nothing else uses, with whatever they open or give.
   return onlyHere;
@@ -326,11 +331,13 @@ void Explorer::CountUseSites() {
           // A use record without a hotspot only shows a state (a light once the bulb is in).
           if (key == "ItemType" && useRecord && j.contains("UseButton") && it->is_string())
             ++useSites_[it->get<std::string>()];
-          if (key == "item" && own == "ItemUsedButton" && it->is_string())
-            ++useSites_[it->get<std::string>()];
+          // Hotspots that take (or give) one item name it in "item": counted, to err on the safe
+          // side.
+          if (key == "item" && it->is_string()) ++useSites_[it->get<std::string>()];
           if (key == "answers" && own.find("Sort") != std::string::npos && it->is_array()) {
+            // Every plate takes every answer item.
             for (const auto& a : *it)
-              if (a.is_string()) ++useSites_[a.get<std::string>()];
+              if (a.is_string()) useSites_[a.get<std::string>()] += static_cast<int>(it->size());
           }
           walk(*it, key, own);
         }
@@ -572,11 +579,18 @@ std::string Explorer::ApplyMove(int move, std::vector<TimedTap>* timed, std::str
   }
   if (taps) *taps = made;
   if (fullBarItem) {
+    // The bar refuses a seventh item in the bar itself and, before that, in the behaviours that
+    // would hand one out ("inventory full, Item012 stays in the view").
     for (const engine::LogLine& line : engine::Log::TakeNew(logCursor_)) {
       size_t at = line.text.find(kFullBarLog);
+      if (at == std::string::npos) at = line.text.find(kInventoryFullLog);
       if (at == std::string::npos) continue;
-      std::string rest = line.text.substr(at + std::string(kFullBarLog).size());
-      *fullBarItem = rest.substr(0, rest.find(' '));
+      size_t item = line.text.find("Item", at);
+      if (item == std::string::npos) continue;
+      size_t end = item + 4;
+      while (end < line.text.size() && std::isdigit(static_cast<unsigned char>(line.text[end])))
+        ++end;
+      *fullBarItem = line.text.substr(item, end - item);
     }
   }
   return {};
