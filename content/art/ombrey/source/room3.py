@@ -276,7 +276,6 @@ def coop(s, x, y, k, ow, holes="empty"):
     for hx in (bx + 110, bx + bw - 170):
         s.path("M%s,-246 l60,0" % fmt(hx), stroke=INK, stroke_width=12 + w, stroke_linecap="round")
         s.path("M%s,-246 l60,0" % fmt(hx), stroke=IRON_L, stroke_width=12, stroke_linecap="round")
-    s.rect(-18, -214, 36, 14, rx=5, fill=WOOD, stroke=INK, stroke_width=w * 0.8)
     # The nest holes.
     for hx in C["holes"]:
         hole(s, hx, w, inside=(holes == "heads"))
@@ -313,8 +312,8 @@ def hole(s, hx, w, inside=False):
                                            fmt(hx + 40), fmt(C["hole_bottom"] - 26), fmt(hx + 70), fmt(C["hole_bottom"])),
            fill=WHEAT_D, opacity=0.7)
     if inside:
-        animals.hen(s, hx - 4, C["hole_bottom"] - 4, 0.78, ("russet", "white", "speckled")[C["holes"].index(hx)],
-                    "nest", facing=1 if hx <= 0 else -1, ow=w * 0.78)
+        animals.hen(s, hx - 4, C["hole_bottom"] - 2, 0.94, ("russet", "white", "speckled")[C["holes"].index(hx)],
+                    "nest", facing=1 if hx <= 0 else -1, ow=w * 0.94)
     s.path(hole_path(hx), stroke=INK, stroke_width=12 + w)
     s.path(hole_path(hx), stroke=WOOD_L, stroke_width=12)
     s.path(hole_path(hx), stroke=INK, stroke_width=w * 0.8, transform="translate(0,0)")
@@ -403,6 +402,33 @@ def yard_ground(s, fr):
     s.path(" ".join(d), stroke=WHEAT, stroke_width=1.6, opacity=0.6, stroke_linecap="round")
 
 
+def fine_ground(s, fr):
+    """What a close-up shows of the trodden earth that the yard is too far to show: pebbles, straw
+    and small tufts, sized in screen pixels (drawn in yard units, so divided by the frame's f)."""
+    bx0, by0, bx1, by1 = fr.box()
+    top = max(HORIZON + 6, by0)
+    if top >= by1:
+        return
+    f = fr.f
+    r = rng("fine", bx0, by0, f)
+    area = (bx1 - bx0) * (by1 - top) * f * f
+    pebbles, straw = [], []
+    for i in range(int(area / 2600)):
+        x, y = r.uniform(bx0, bx1), r.uniform(top, by1)
+        depth = (y - HORIZON) / float(VIEW_H - HORIZON)
+        sz = (2.5 + 6 * depth * r.uniform(0.5, 1.2)) / f
+        if i % 3 == 0:
+            pebbles.append("M%s,%s a%s,%s 0 1 0 %s,0 a%s,%s 0 1 0 %s,0 Z" % (
+                fmt(x), fmt(y), fmt(sz), fmt(sz * 0.6), fmt(2 * sz), fmt(sz), fmt(sz * 0.6), fmt(-2 * sz)))
+        else:
+            ln = sz * r.uniform(2.2, 4)
+            a = r.uniform(-0.8, 0.8)
+            straw.append("M%s,%s l%s,%s" % (fmt(x), fmt(y), fmt(ln * math.cos(a)), fmt(ln * math.sin(a) * 0.45)))
+    s.path(" ".join(pebbles), fill="#b8ad9c", stroke="#5e574e", stroke_width=1.2 / f, opacity=0.8)
+    s.path(" ".join(straw), stroke=WHEAT, stroke_width=2 / f, opacity=0.7, stroke_linecap="round")
+    tufts(s, bx0, bx1, top + 4 / f, by1, n=int(area / 9000), colour=SAGE_D, k=1.3 / f, seed=int(f * 10))
+
+
 def yard(s, fr, well=True):
     """The whole yard as the room view shows it, drawn in yard units (the caller opens fr); what
     lies outside fr's window is left out. well False leaves the well to the caller's layers."""
@@ -413,6 +439,8 @@ def yard(s, fr, well=True):
         return x1 > bx0 and x0 < bx1 and y1 > by0 and y0 < by1
     far_side(s, fr)
     yard_ground(s, fr)
+    if fr.f > 1:
+        fine_ground(s, fr)
     if seen(-40, -20, HOUSE_RIGHT + 30, 610):
         farmhouse(s, ow)
     x, y, k = SHED_AT
@@ -431,7 +459,7 @@ def yard(s, fr, well=True):
     bale(s, 648, 540, 0.5, ow)
     if seen(0, 640, 260, 800):
         wheelbarrow(s, 128, 800, 0.62, ow)
-    if seen(580, 690, 720, 800):
+    if seen(640, 700, 720, 800):
         corner_weeds(s, ow)
 
 
@@ -446,25 +474,22 @@ def lock_dots(s, x, y, k):
 
 
 def corner_weeds(s, ow):
-    """Nettles, dock and a few yarrow heads in the yard's front right corner, a stone half sunk."""
-    s.path(blob(s, 676, 778, 34, 16, rng("stone")), fill=s.linear([(0, shade(STONE, 0.1)), (1, STONE_D)]),
+    """Nettles and dock in the yard's front right corner, a stone half sunk."""
+    s.path(blob(s, 690, 786, 26, 12, rng("stone")), fill=s.linear([(0, shade(STONE, 0.1)), (1, STONE_D)]),
            stroke=INK, stroke_width=ow)
     r = rng("weeds")
-    for i in range(9):
-        bx, by = 600 + i * 14 + r.uniform(-6, 6), 800
-        hgt = r.uniform(50, 110)
-        tip = (bx + r.uniform(-24, 24), by - hgt)
-        limb(s, [(bx, by), ((bx + tip[0]) / 2.0 + r.uniform(-8, 8), by - hgt * 0.55), tip], 3, SAGE_D, ow * 0.5)
+    for i in range(6):
+        bx, by = 652 + i * 12 + r.uniform(-5, 5), 800
+        hgt = r.uniform(34, 70)
+        tip = (bx + r.uniform(-16, 16), by - hgt)
+        limb(s, [(bx, by), ((bx + tip[0]) / 2.0 + r.uniform(-6, 6), by - hgt * 0.55), tip], 2.4, SAGE_D, ow * 0.5)
         for j in range(3):
             t = 0.35 + j * 0.2
             lx, ly = bx + (tip[0] - bx) * t, by - hgt * t
             side = 1 if (i + j) % 2 else -1
-            s.path("M%s,%s q%s,%s %s,%s q%s,%s %s,%s Z" % (fmt(lx), fmt(ly), fmt(side * 10), fmt(-10), fmt(side * 22),
-                                                         fmt(-4), fmt(-side * 10), fmt(10), fmt(-side * 22), fmt(4)),
-                   fill=s.linear([(0, SAGE), (1, SAGE_D)]), stroke=INK, stroke_width=ow * 0.5)
-        if i % 3 == 1:
-            s.circle(tip[0], tip[1], 8, fill="#f4efe2", stroke=INK, stroke_width=ow * 0.5)
-            s.circle(tip[0], tip[1], 3, fill="#e8d8a0")
+            s.path("M%s,%s q%s,%s %s,%s q%s,%s %s,%s Z" % (fmt(lx), fmt(ly), fmt(side * 7), fmt(-7), fmt(side * 16),
+                                                         fmt(-3), fmt(-side * 7), fmt(7), fmt(-side * 16), fmt(3)),
+                   fill=s.linear([(0, shade(SAGE, -0.1)), (1, SAGE_D)]), stroke=INK, stroke_width=ow * 0.5)
 
 
 def bale(s, x, y, k, ow):
@@ -998,7 +1023,284 @@ def build_shaft():
     hotspot("03_01_01", "`Shaft`: use Item016 (after the rope)", 230, 280, 300, 400, "\"water\"")
 
 
+# View 03_02, the tool shed ---------------------------------------------------------------------------
+# In the shed piece's local units (the ground under the door's middle; the door 240 x 420).
+HOE = (-4, -192, 320, -24)        # the hoe leaning at the right: centre, size, rotation
+COIL = (-66, -318, 118)           # the rope's coil on the left peg
+PEGS = (-70, 0, 70)
+PEG_Y = -352
+
+
+def shed_point(lx, ly, fr=SHED_VIEW):
+    x, y, k = SHED_AT
+    return fr.pt(x + lx * k, y + ly * k)
+
+
+def shed_inside(hoe):
+    """What hangs in the shed, drawn by shed_open in the piece's local units: the back wall's dark
+    boards, three pegs, a spade and a sieve, the hoe's outline chalked where it leans (and the hoe
+    itself while it is there), a shelf of flower pots, a sack on the floor."""
+    def draw(s, w):
+        plank_wall(s, -120, -420, 120, 0, k=1, colour="#4a3a2a", board=34, seed=33)
+        s.rect(-120, -420, 240, 420, fill=s.linear([(0, "#000000", 0.35), (0.5, "#000000", 0.1), (1, "#000000", 0.4)]))
+        # The floor: beaten earth and a little straw.
+        s.path("M-120,-40 L120,-40 L120,0 L-120,0 Z", fill=s.linear([(0, "#4a3a28"), (1, "#2e2218")]))
+        # A shelf at the back with flower pots and a tin.
+        s.rect(-118, -176, 110, 10, fill=WOOD, stroke=INK, stroke_width=w * 0.7)
+        for (px, ph) in ((-100, 26), (-76, 32), (-48, 24)):
+            s.path("M%s,-176 l-9,-%s h%s l-9,%s Z" % (fmt(px + 9), fmt(ph), fmt(0), fmt(ph)), fill=TERRACOTTA)
+            s.path("M%s,-176 L%s,%s L%s,%s L%s,-176 Z" % (fmt(px - 8), fmt(px - 11), fmt(-176 - ph), fmt(px + 11),
+                                                         fmt(-176 - ph), fmt(px + 8)),
+                   fill=s.linear([(0, shade(TERRACOTTA, 0.1)), (1, TERRACOTTA_D)], x1="0%", y1="0%", x2="100%", y2="0%"),
+                   stroke=INK, stroke_width=w * 0.6)
+            s.rect(px - 13, -180 - ph, 26, 6, rx=2, fill=TERRACOTTA, stroke=INK, stroke_width=w * 0.5)
+        # A sack slumped on the floor at the left.
+        s.path("M-116,-4 C-120,-40 -110,-80 -92,-96 C-84,-104 -70,-104 -64,-96 C-50,-80 -44,-40 -48,-4 Z",
+               fill=s.linear([(0, "#c8b088"), (1, "#8a7656")]), stroke=INK, stroke_width=w * 0.8)
+        s.path("M-96,-96 l8,-12 l10,12", stroke=INK, stroke_width=w * 0.6, fill="#a89068")
+        # Pegs.
+        for px in PEGS:
+            s.rect(px - 4, PEG_Y - 2, 8, 10, fill="#1a120c", opacity=0.6)
+            s.circle(px, PEG_Y, 6, fill=WOOD_L, stroke=INK, stroke_width=w * 0.6)
+        # The spade on the middle peg, a garden sieve on the right one.
+        sx = PEGS[1]
+        s.path("M%s,%s l0,150" % (fmt(sx), fmt(PEG_Y - 6)), stroke=INK, stroke_width=10 + 2 * w, stroke_linecap="round")
+        s.path("M%s,%s l0,150" % (fmt(sx), fmt(PEG_Y - 6)), stroke=WOOD, stroke_width=10, stroke_linecap="round")
+        s.path("M%s,%s h24 v12 h-24 Z" % (fmt(sx - 12), fmt(PEG_Y - 16)), fill=WOOD_D, stroke=INK, stroke_width=w * 0.6)
+        s.path("M%s,%s L%s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+            fmt(sx - 24), fmt(PEG_Y + 144), fmt(sx + 24), fmt(PEG_Y + 144), fmt(sx + 24), fmt(PEG_Y + 210),
+            fmt(sx + 20), fmt(PEG_Y + 236), fmt(sx - 20), fmt(PEG_Y + 236), fmt(sx - 24), fmt(PEG_Y + 210)),
+            fill=s.linear([(0, IRON_L), (1, IRON)], x1="0%", y1="0%", x2="100%", y2="0%"), stroke=INK, stroke_width=w)
+        s.path("M%s,%s l0,60" % (fmt(sx - 12), fmt(PEG_Y + 156)), stroke="#9aa0a8", stroke_width=3, opacity=0.6)
+        # The hoe's place: its outline chalked on the boards by a tidy farmer.
+        hx, hy, hs, ha = HOE
+        s.open("translate(%s,%s) rotate(%s) scale(%s) translate(-100,-100)" % (fmt(hx), fmt(hy), fmt(ha),
+                                                                               fmt(hs / 200.0)))
+        chalk = dict(stroke="#e8e2d2", stroke_width=2.2 * 200.0 / hs, opacity=0.55, stroke_dasharray="5,4",
+                     stroke_linecap="round", stroke_linejoin="round")
+        s.path("M34,180 L146,24 M48,190 L156,36", **chalk)
+        s.path("M150,40 L194,44 L196,92 C180,98 160,96 146,90 Z", **chalk)
+        s.close()
+        if hoe:
+            items.place(s, "item003", hx, hy, hs, rotate=ha, ow_px=w)
+    return draw
+
+
+def build_shed():
+    fr = SHED_VIEW
+    base = picture("rooms/03_02_base")
+    fr.open(base)
+    yard(base, fr)
+    base.close()
+    x, y, k = SHED_AT
+    for name, hoe in (("rooms/03_02_open_hoe", True), ("rooms/03_02_open", False)):
+        s = picture(name)
+        fr.open(s)
+        shed_open(s, x, y, k, fr.ow, inside=shed_inside(hoe))
+        s.close()
+    light_layer("rooms/03_02_light", ROOM, key=(0, 0, 700), fill=(720, 600, 400))
+    B, Lt = "rooms/03_02_base", "rooms/03_02_light"
+    sprite("03_02_shut", [B, Lt])
+    sprite("03_02_open_hoe", [B, "rooms/03_02_open_hoe", Lt])
+    sprite("03_02_open", [B, "rooms/03_02_open", Lt])
+    s = picture("rooms/03_02_rope")
+    fr.open(s)
+    group(s, x, y, k)
+    cx, cy, size = COIL
+    items.place(s, "item004", cx, cy, size, ow_px=fr.ow / k)
+    s.close()
+    s.close()
+    sprite("03_02_rope", ["rooms/03_02_rope"])
+
+    lx, ly = pieces.SHED["lock"]
+    x0, y0 = shed_point(lx - 60, ly - 54)
+    x1, y1 = shed_point(lx + 60, ly + 52)
+    hotspot("03_02", "`LockPlate`: zoomLogicArea \u2192 03_02_01", x0, y0, x1 - x0, y1 - y0)
+    hx, hy, hs, ha = HOE
+    x0, y0 = shed_point(hx - 44, hy - hs * 0.5)
+    x1, y1 = shed_point(hx + 44, hy + hs * 0.5)
+    hotspot("03_02", "`Hoe`: pick-up Item003", x0, y0, x1 - x0, min(y1, 700) - y0, "\"item\"")
+    cx, cy, size = COIL
+    x0, y0 = shed_point(cx - size * 0.42, cy - size * 0.3)
+    x1, y1 = shed_point(cx + size * 0.42, cy + size * 0.48)
+    hotspot("03_02", "`Rope/Coil`: pick-up Item004", x0, y0, x1 - x0, y1 - y0, "\"item\"")
+
+
+# View 03_02_01, the shed lock -----------------------------------------------------------------------
+LOCK_WINDOWS = [(100 + i * 140, 330) for i in range(4)]   # top-left corners, 110 x 110
+LOCK_PLATE = (40, 136, 640, 540)
+LATCH = (310, 506, 100, 96)
+
+
+def lock_plate(s, ow, bolt="shut"):
+    """Posy's lock plate on the shed door, close up: cream with a blue plate rim painted round it,
+    four windows with one to four dots over them in the plates' red, the brass slide bolt below."""
+    # The door's boards and its brace behind the plate.
+    s.rect(0, 0, VIEW_W, VIEW_H, fill=s.linear([(0, WOOD_L), (1, WOOD)], x1="0%", y1="0%", x2="100%", y2="0%"))
+    for x in (18, 360, 702):
+        s.line(x, 0, x, VIEW_H, stroke=WOOD_D, width=6)
+        s.line(x + 4, 0, x + 4, VIEW_H, stroke="#f0c890", width=2, opacity=0.4)
+    for i, x in enumerate((18, 360)):
+        grain(s, x + 6, 0, 336, VIEW_H, WOOD_D, n=6, opacity=0.35, width=2.4, seed=40 + i)
+    s.path("M560,-40 L800,-250 L800,60 L720,140 Z", fill=WOOD, stroke=INK, stroke_width=ow)
+    s.path("M-40,720 L180,520 L250,600 L40,820 Z", fill=WOOD, stroke=INK, stroke_width=ow)
+    grain(s, 40, 560, 160, 200, WOOD_D, n=3, opacity=0.3, width=2.4, seed=44)
+    for (nx, ny) in ((60, 60), (660, 740), (40, 770), (690, 40)):
+        s.circle(nx, ny, 7, fill=IRON, stroke=INK, stroke_width=ow * 0.6)
+    x, y, w, h = LOCK_PLATE
+    s.rect(x + 10, y + 14, w, h, rx=70, fill=INK, opacity=0.35)
+    s.rect(x, y, w, h, rx=70, fill=s.linear([(0, "#fdf6e4"), (1, "#e2d2b0")]), stroke=INK, stroke_width=ow)
+    s.rect(x + 34, y + 34, w - 68, h - 68, rx=150, stroke=DRESSER_BLUE, stroke_width=34)
+    s.rect(x + 34, y + 34, w - 68, h - 68, rx=150, stroke=DRESSER_BLUE_L, stroke_width=6, opacity=0.5,
+           transform="translate(-3,-4)")
+    s.rect(x + 14, y + 12, w * 0.5, 16, rx=8, fill="#ffffff", opacity=0.45)
+    for (sx, sy) in ((x + 28, y + 28), (x + w - 28, y + 28), (x + 28, y + h - 28), (x + w - 28, y + h - 28)):
+        s.circle(sx, sy, 9, fill=s.radial([(0, BRASS_L), (1, BRASS_D)]), stroke=INK, stroke_width=ow * 0.6)
+        s.line(sx - 5, sy - 5, sx + 5, sy + 5, stroke=BRASS_D, width=2)
+    for i, (wx, wy) in enumerate(LOCK_WINDOWS):
+        s.rect(wx - 12, wy - 12, 134, 134, rx=18, fill=s.linear([(0, "#8a8f98"), (1, IRON)]), stroke=INK,
+               stroke_width=ow)
+        s.rect(wx, wy, 110, 110, rx=10, fill=s.radial([(0, "#2a2a30"), (1, "#121216")]), stroke=INK,
+               stroke_width=ow * 0.8)
+        for j in range(i + 1):
+            cx = wx + 55 + (j - i / 2.0) * 26
+            s.circle(cx, wy - 40, 10.5, fill=pieces.PLATE_DOT, stroke="#fffdf6", stroke_width=2.4)
+            s.circle(cx, wy - 40, 12, stroke=INK, stroke_width=1.2, opacity=0.5)
+    latch(s, ow, bolt)
+
+
+def latch(s, ow, bolt):
+    """The slide bolt: a brass plate with a knob that shoots a bolt into a staple on the right."""
+    x, y, w, h = LATCH
+    s.rect(x - 90, y + 24, w + 200, 48, rx=12, fill=s.linear([(0, BRASS_L), (1, BRASS_D)]), stroke=INK,
+           stroke_width=ow)
+    for sx in (x - 72, x + w + 92):
+        s.circle(sx, y + 48, 7, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.6)
+    # The staple the bolt shoots into, on the right.
+    s.rect(x + w + 40, y + 14, 34, 68, rx=8, fill=s.linear([(0, IRON_L), (1, IRON)]), stroke=INK, stroke_width=ow)
+    shift = 0 if bolt == "shut" else -70
+    s.rect(x - 40 + shift, y + 36, w + 150, 24, rx=12, fill=s.linear([(0, "#fff0b8"), (0.5, BRASS), (1, BRASS_D)]),
+           stroke=INK, stroke_width=ow)
+    # The knob: the check button.
+    kx = x + w / 2.0 + shift
+    s.rect(kx - 16, y + 8, 32, 44, rx=10, fill=BRASS_D, stroke=INK, stroke_width=ow)
+    s.circle(kx, y + 10, 24, fill=s.radial([(0, "#fff6d0"), (0.45, BRASS_L), (1, BRASS_D)], cx="38%", cy="32%"),
+             stroke=INK, stroke_width=ow)
+    s.path("M%s,%s a14,14 0 0 1 14,-10" % (fmt(kx - 14), fmt(y + 6)), stroke="#ffffff", stroke_width=3, opacity=0.7)
+    if bolt != "shut":
+        s.path("M%s,%s h50 M%s,%s h36" % (fmt(kx + 40), fmt(y + 4), fmt(kx + 46), fmt(y + 20)), stroke="#ffffff",
+               stroke_width=4, opacity=0.8, stroke_linecap="round")
+
+
+def dial_animal(name):
+    """A window's dial: a round-cornered porcelain tile with the animal painted on it."""
+    s = picture("puzzles/dial_animal_" + name, 110, 110)
+    s.rect(4, 5, 104, 104, rx=14, fill=INK, opacity=0.3)
+    s.rect(2, 2, 104, 104, rx=14, fill=s.radial([(0, "#fffdf6"), (0.8, "#f2e8d2"), (1, "#d8c8a6")], cx="42%", cy="38%"),
+           stroke=INK, stroke_width=3)
+    s.rect(9, 9, 90, 90, rx=10, stroke=DRESSER_BLUE, stroke_width=3, opacity=0.7)
+    pieces.animal_icon(s, name, 54, 56, 84, 3)
+    s.path("M14,30 Q16,14 34,12", stroke="#ffffff", stroke_width=4, opacity=0.7, stroke_linecap="round")
+    sprite("dial_animal_" + name, ["puzzles/dial_animal_" + name])
+
+
+def build_lock():
+    s = picture("rooms/03_02_01_base")
+    lock_plate(s, 3.2)
+    s = picture("rooms/03_02_01_slid")
+    lock_plate(s, 3.2, bolt="open")
+    light_layer("rooms/03_02_01_light", ROOM, key=(0, 0, 700), fill=(720, 700, 400))
+    sprite("03_02_01_logic", ["rooms/03_02_01_base", "rooms/03_02_01_light"])
+    sprite("03_02_01_open", ["rooms/03_02_01_slid", "rooms/03_02_01_light"])
+    for name in pieces.ANIMALS:
+        dial_animal(name)
+    hotspot("03_02_01", "`Inputs/Window1..4`: dials (1 to 4 dots)", LOCK_WINDOWS[0][0], LOCK_WINDOWS[0][1], 110, 110,
+            "\"input\"")
+    for wx, wy in LOCK_WINDOWS[1:]:
+        hotspot("03_02_01", "(window)", wx, wy, 110, 110, "\"input\"")
+    x, y, w, h = LATCH
+    hotspot("03_02_01", "`Inputs/Latch`: check button", x, y - 20, w, h)
+
+
+# View 03_03, the hen coop ------------------------------------------------------------------------------
+def coop_point(lx, ly, fr=COOP_VIEW):
+    x, y, k = COOP_AT
+    return fr.pt(x + lx * k, y + ly * k)
+
+
+HEN_COLOURS = ("russet", "white", "speckled")
+
+
+def coop_layer(name, state):
+    """What changes at the coop, drawn over the close-up's base in the coop's local units.
+    state: 'hens' (sitting tight, the glint under the middle one), 'scatter' (the corn flies, the
+    hens flap out), 'pecking_coin' / 'pecking' (the hens pecking corn on the ground, the brass penny
+    in the middle nest or not)."""
+    fr = COOP_VIEW
+    s = picture(name)
+    fr.open(s)
+    x, y, k = COOP_AT
+    w = fr.ow / k
+    group(s, x, y, k)
+    C = COOP
+    if state == "hens":
+        for hx in C["holes"]:
+            hole(s, hx, w, inside=True)
+        glint(s, 40, C["hole_bottom"] - 6, 30)
+    elif state == "scatter":
+        for i, hx in enumerate(C["holes"]):
+            animals.hen(s, hx + (-30, 10, 40)[i], C["hole_bottom"] + (40, 110, 30)[i], 0.8, HEN_COLOURS[i], "flap",
+                        facing=(-1, 1, 1)[i], ow=w * 0.8)
+        corn_spray(s, w)
+    else:
+        if state == "pecking_coin":
+            items.place(s, "item013", 0, C["hole_bottom"] - 30, 96, ow_px=w)
+            s.path(hole_path(0), stroke=INK, stroke_width=12 + w)
+            s.path(hole_path(0), stroke=WOOD_L, stroke_width=12)
+    s.close()
+    if state in ("pecking_coin", "pecking"):
+        hens_out_overlay(s, fr.ow)
+    s.close()
+    return s
+
+
+def corn_spray(s, w):
+    """The scoop's corn flying in an arc over the ground in front of the coop (coop units)."""
+    r = rng("spray")
+    for i in range(60):
+        t = r.uniform(0, 1)
+        x = -380 + 760 * t + r.uniform(-30, 30)
+        y = -60 - 220 * math.sin(math.pi * t) * r.uniform(0.6, 1.0) + r.uniform(-20, 20)
+        s.ellipse(x, y, 9, 7, fill=s.radial([(0, "#ffe79a"), (1, WHEAT)], cx="35%", cy="35%"), stroke=WHEAT_D,
+                  stroke_width=2, transform="rotate(%s %s %s)" % (fmt(r.uniform(0, 180)), fmt(x), fmt(y)))
+    s.path("M-380,-40 C-200,-300 200,-300 380,-40", stroke="#ffffff", stroke_width=4, opacity=0.35,
+           stroke_dasharray="14,18", stroke_linecap="round")
+
+
+def build_coop():
+    fr = COOP_VIEW
+    base = picture("rooms/03_03_base")
+    fr.open(base)
+    yard(base, fr)
+    base.close()
+    for state in ("hens", "scatter", "pecking_coin", "pecking"):
+        coop_layer("rooms/03_03_" + state + "_l", state)
+    light_layer("rooms/03_03_light", ROOM, key=(0, 0, 720), fill=(720, 560, 400))
+    for state in ("hens", "scatter", "pecking_coin", "pecking"):
+        sprite("03_03_" + state, ["rooms/03_03_base", "rooms/03_03_" + state + "_l", "rooms/03_03_light"])
+    C = COOP
+    x0, y0 = coop_point(C["holes"][0] - 95, C["hole_top"] - 20)
+    x1, y1 = coop_point(C["holes"][2] + 95, C["hole_bottom"] + 30)
+    hotspot("03_03", "`Hens`: use Item020", x0, y0, x1 - x0, y1 - y0, "\"cluck\"")
+    x0, y0 = coop_point(-80, C["hole_bottom"] - 110)
+    x1, y1 = coop_point(80, C["hole_bottom"] + 20)
+    hotspot("03_03", "`Nest`: pick-up Item013", x0, y0, x1 - x0, y1 - y0, "\"item\"")
+
+
 def build():
     build_yard()
     build_well()
     build_shaft()
+    build_shed()
+    build_lock()
+    build_coop()
