@@ -1026,9 +1026,22 @@ def build_shaft():
 # View 03_02, the tool shed ---------------------------------------------------------------------------
 # In the shed piece's local units (the ground under the door's middle; the door 240 x 420).
 HOE = (-4, -192, 320, -24)        # the hoe leaning at the right: centre, size, rotation
-COIL = (-66, -318, 118)           # the rope's coil on the left peg
+COIL = (-74, -318, 118)           # the rope's coil on the left peg
 PEGS = (-70, 0, 70)
 PEG_Y = -352
+
+
+def placed_box(cx, cy, size, rotate, box):
+    """The bounding box, in the caller's units, of the part box = (x0, y0, x1, y1) of an item's
+    200 x 200 picture once items.place(cx, cy, size, rotate) has put it there."""
+    k = size / 200.0
+    a = math.radians(rotate)
+    xs, ys = [], []
+    for bx, by in ((box[0], box[1]), (box[2], box[1]), (box[2], box[3]), (box[0], box[3])):
+        x, y = (bx - 100) * k, (by - 100) * k
+        xs.append(cx + x * math.cos(a) - y * math.sin(a))
+        ys.append(cy + x * math.sin(a) + y * math.cos(a))
+    return min(xs), min(ys), max(xs), max(ys)
 
 
 def shed_point(lx, ly, fr=SHED_VIEW):
@@ -1116,13 +1129,18 @@ def build_shed():
     x0, y0 = shed_point(lx - 60, ly - 54)
     x1, y1 = shed_point(lx + 60, ly + 52)
     hotspot("03_02", "`LockPlate`: zoomLogicArea \u2192 03_02_01", x0, y0, x1 - x0, y1 - y0)
+    # The hoe leans to the right: its blade and the upper length of its handle; its foot, under the
+    # coil, is left to the coil.
     hx, hy, hs, ha = HOE
-    x0, y0 = shed_point(hx - 44, hy - hs * 0.5)
-    x1, y1 = shed_point(hx + 44, hy + hs * 0.5)
-    hotspot("03_02", "`Hoe`: pick-up Item003", x0, y0, x1 - x0, min(y1, 700) - y0, "\"item\"")
-    cx, cy, size = COIL
-    x0, y0 = shed_point(cx - size * 0.42, cy - size * 0.3)
-    x1, y1 = shed_point(cx + size * 0.42, cy + size * 0.48)
+    bx0, by0, bx1, by1 = placed_box(hx, hy, hs, ha, (146, 22, 196, 98))
+    x0, y0 = shed_point(bx0, by0)
+    x1, y1 = shed_point(bx1, by1)
+    lx0, ly0, lx1, ly1 = placed_box(*COIL, rotate=0, box=(20, 60, 186, 196))
+    cx1, _ = shed_point(lx1, ly0)
+    x0 = cx1 + 6
+    hotspot("03_02", "`Hoe`: pick-up Item003", x0, y0, x1 - x0, min(shed_point(0, -36)[1], 700) - y0, "\"item\"")
+    x0, y0 = shed_point(lx0, ly0)
+    x1, y1 = shed_point(lx1, ly1)
     hotspot("03_02", "`Rope/Coil`: pick-up Item004", x0, y0, x1 - x0, y1 - y0, "\"item\"")
 
 
