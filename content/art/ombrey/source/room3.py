@@ -81,7 +81,7 @@ COOP_VIEW = frame_on(COOP_AT, (360, 640), 0.85)
 def far_side(s, fr):
     x0, y0, x1, y1 = fr.box()
     x0, x1 = min(x0, 0) - 20, max(x1, VIEW_W) + 20
-    sky(s, HORIZON + 10, x0=x0, x1=x1, top="#a7a3b8", horizon="#f0dcb2")
+    sky(s, HORIZON + 10, x0=x0, x1=x1, top="#aea6b8", horizon="#f2dcb0")
     # A pale patch where the hidden sun brightens the overcast, soft banks of cloud.
     s.glow(120, 40, 460, "#fff6e0", 0.45)
     clouds(s, x0, x1)
@@ -864,12 +864,15 @@ def build_well():
     x0, y0 = well_point(-W["post_x"] + 10, W["axle_y"] - 40)
     x1, y1 = well_point(W["post_x"] + 64, W["axle_y"] + 60)
     hotspot("03_01", "`Winch`: use Item004", x0, y0, x1 - x0, y1 - y0, "\"put\"")
+    # The hook and the full bucket stood under it share one rect (never shown together), clear of
+    # the mouth's.
     hx, hy = well_point(W["rope_x"], W["hook_y"])
-    hotspot("03_01", "`Bucket/Hook`: use Item002 (after the rope)", hx - 66, hy - 70, 132, 120, "\"water\"")
     bx, by = well_point(FULL_BUCKET[0], FULL_BUCKET[1])
     size = FULL_BUCKET[2] * WELL_AT[2] * fr.f
-    hotspot("03_01", "`Bucket/FullBucket`: pick-up Item005", bx - size * 0.34, by - size * 0.4, size * 0.68,
-            size * 0.8, "\"item\"")
+    x0, y0 = bx - size * 0.34, min(hy - 70, by - size * 0.4)
+    x1, y1 = bx + size * 0.34, by + size * 0.4
+    hotspot("03_01", "`Bucket/Hook`: use Item002 (after the rope)", x0, y0, x1 - x0, y1 - y0, "\"water\"")
+    hotspot("03_01", "`Bucket/FullBucket`: pick-up Item005", x0, y0, x1 - x0, y1 - y0, "\"item\"")
     mx0, my0 = well_point(-W["rim_rx"] + 18, W["rim_y"] - W["rim_ry"] + 8)
     mx1, my1 = well_point(W["rim_rx"] - 56, W["rim_y"] + W["rim_ry"])
     hotspot("03_01", "`Mouth`: zoom 03_01_01", mx0, my0, mx1 - mx0, my1 - my0)
@@ -1196,7 +1199,7 @@ def latch(s, ow, bolt):
         s.circle(sx, y + 48, 7, fill=BRASS_D, stroke=INK, stroke_width=ow * 0.6)
     # The staple the bolt shoots into, on the right.
     s.rect(x + w + 40, y + 14, 34, 68, rx=8, fill=s.linear([(0, IRON_L), (1, IRON)]), stroke=INK, stroke_width=ow)
-    shift = 0 if bolt == "shut" else -70
+    shift = 0 if bolt == "shut" else -104
     s.rect(x - 40 + shift, y + 36, w + 150, 24, rx=12, fill=s.linear([(0, "#fff0b8"), (0.5, BRASS), (1, BRASS_D)]),
            stroke=INK, stroke_width=ow)
     # The knob: the check button.
@@ -1217,7 +1220,7 @@ def dial_animal(name):
     s.rect(2, 2, 104, 104, rx=14, fill=s.radial([(0, "#fffdf6"), (0.8, "#f2e8d2"), (1, "#d8c8a6")], cx="42%", cy="38%"),
            stroke=INK, stroke_width=3)
     s.rect(9, 9, 90, 90, rx=10, stroke=DRESSER_BLUE, stroke_width=3, opacity=0.7)
-    pieces.animal_icon(s, name, 54, 56, 84, 3)
+    pieces.animal_icon(s, name, 54, 54, 78, 3)
     s.path("M14,30 Q16,14 34,12", stroke="#ffffff", stroke_width=4, opacity=0.7, stroke_linecap="round")
     sprite("dial_animal_" + name, ["puzzles/dial_animal_" + name])
 
