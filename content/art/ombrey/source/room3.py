@@ -456,6 +456,8 @@ def yard(s, fr, well=True):
         washing_line(s, ow)
     x, y, k = COOP_AT
     coop(s, x, y, k, ow, holes="empty")
+    if seen(400, 740, 660, 800):
+        coop_front(s, ow)
     bale(s, 648, 540, 0.5, ow)
     if seen(0, 640, 260, 800):
         wheelbarrow(s, 128, 800, 0.62, ow)
@@ -490,6 +492,23 @@ def corner_weeds(s, ow):
             s.path("M%s,%s q%s,%s %s,%s q%s,%s %s,%s Z" % (fmt(lx), fmt(ly), fmt(side * 7), fmt(-7), fmt(side * 16),
                                                          fmt(-3), fmt(-side * 7), fmt(7), fmt(-side * 16), fmt(3)),
                    fill=s.linear([(0, shade(SAGE, -0.1)), (1, SAGE_D)]), stroke=INK, stroke_width=ow * 0.5)
+
+
+def coop_front(s, ow):
+    """Before the coop: a clump of dandelions, a few moulted feathers, a flat stone."""
+    r = rng("coopfront")
+    for (fx, fy, a, c) in ((474, 758, -30, "#c8743e"), (590, 748, 20, "#f6f1e6"), (506, 774, 60, "#5a5052")):
+        s.open("rotate(%s %s %s)" % (fmt(a), fmt(fx), fmt(fy)))
+        s.path("M%s,%s q6,-3 12,0 q-6,3 -12,0 Z" % (fmt(fx - 6), fmt(fy)), fill=c, stroke=INK, stroke_width=ow * 0.3)
+        s.path("M%s,%s h14" % (fmt(fx - 7), fmt(fy)), stroke=INK, stroke_width=0.5, opacity=0.6)
+        s.close()
+    s.path(blob(s, 628, 782, 14, 5, r), fill=s.linear([(0, shade(STONE, 0.15)), (1, STONE_D)]), stroke=INK,
+           stroke_width=ow * 0.5)
+    for (dx, dy) in ((426, 786), (438, 780), (420, 774)):
+        s.path("M%s,%s q-2,-10 0,-16" % (fmt(dx), fmt(dy)), stroke=SAGE_D, stroke_width=1.2)
+        s.circle(dx, dy - 17, 3.2, fill="#f2c94e", stroke=INK, stroke_width=ow * 0.3)
+    s.path(" ".join("M%s,%s q4,-4 8,0 q-4,3 -8,0" % (fmt(418 + i * 6), fmt(790 - (i % 2) * 3)) for i in range(5)),
+           fill=SAGE, stroke=INK, stroke_width=ow * 0.3)
 
 
 def bale(s, x, y, k, ow):
