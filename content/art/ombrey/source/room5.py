@@ -228,7 +228,7 @@ def sparkle(s, x, y, r, opacity=1.0):
 # at the right of the back wall, Bess lying in front of the hay rack.
 STALL_FLOOR = 530
 STALL_DOOR = (540, 530, 0.62)            # hay store door: its middle, its foot, its scale
-STALL_BESS = (246, 662, 0.6)            # where Bess lies, and her scale
+STALL_BESS = (238, 664, 0.66)            # where Bess lies, and her scale
 STALL_IN_BARN = (100, 290, 300 / 720.0)  # where the barn view shows the stall: offset and scale
 DOOR_ZOOM = 1.0 / 0.62                   # the door view is the stall at this scale...
 DOOR_ORIGIN = (STALL_DOOR[0] - 360 / DOOR_ZOOM, STALL_DOOR[1] - 680 / DOOR_ZOOM)   # ...from this corner
@@ -275,6 +275,10 @@ def stall_back(s, ow, wide=False):
     dx, dy, dk = STALL_DOOR
     pieces.haystore_door(s, dx, dy, dk, state="ajar", ow=ow)
     _door_ironwork(s, dx, dy, dk, ow)
+    _store_sign(s, dx, dy - 575 * dk, dk, ow)
+    # Bess's prize rosette pinned to the corner post, and a swallow's nest up under the beam.
+    _rosette(s, 376, 212, 1.0, ow)
+    _swallow_nest(s, 600, 44, 1.4, ow)
     # The floor: trodden earth under a deep bed of straw.
     s.rect(0, fl, right, 800 - fl, fill=s.linear([(0, "#8a6a48"), (1, "#5a4230")]))
     s.poly([(0, fl + 6), (right, fl + 6), (right, 800), (0, 800)],
@@ -320,6 +324,28 @@ def _door_ironwork(s, x, y, k, ow):
     s.close()
 
 
+def sack(s, cx, cy, h, ow, seed=0):
+    """A full grain sack standing on the floor, its neck gathered and tied."""
+    w = h * 0.8
+    contact_shadow(s, cx, cy, w * 0.6, 5)
+    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(cx - w * 0.46), fmt(cy), fmt(cx - w * 0.6), fmt(cy - h * 0.4), fmt(cx - w * 0.4), fmt(cy - h * 0.8),
+        fmt(cx - w * 0.14), fmt(cy - h * 0.86), fmt(cx - w * 0.06), fmt(cy - h * 0.9), fmt(cx + w * 0.06),
+        fmt(cy - h * 0.9), fmt(cx + w * 0.14), fmt(cy - h * 0.86), fmt(cx + w * 0.4), fmt(cy - h * 0.8),
+        fmt(cx + w * 0.6), fmt(cy - h * 0.4), fmt(cx + w * 0.46), fmt(cy))
+    s.path(body, fill=s.linear([(0, "#eadcbc"), (1, "#a8946c")], x1="0%", y1="0%", x2="100%", y2="0%"), stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(cx - w * 0.16), fmt(cy - h * 0.86), fmt(cx - w * 0.2), fmt(cy - h * 1.08),
+                                           fmt(cx + w * 0.2), fmt(cy - h * 1.08), fmt(cx + w * 0.16), fmt(cy - h * 0.86)),
+           fill="#d8c8a4", stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.path("M%s,%s h%s" % (fmt(cx - w * 0.15), fmt(cy - h * 0.86), fmt(w * 0.3)), stroke="#7a4a2a", stroke_width=3.4,
+           stroke_linecap="round")
+    s.path("M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (
+        fmt(cx - w * 0.1), fmt(cy - h * 0.7), fmt(w * 0.04), fmt(h * 0.3), fmt(-w * 0.06), fmt(h * 0.6),
+        fmt(cx + w * 0.2), fmt(cy - h * 0.66), fmt(w * 0.06), fmt(h * 0.3), fmt(0), fmt(h * 0.56)),
+        stroke="#8a7650", stroke_width=1.6, opacity=0.7)
+
+
 def _sieve(s, x, y, r, ow):
     """A round riddle hung on a nail: a wooden hoop over a wire mesh."""
     s.circle(x, y - r - 4, 3, fill=IRON_L)
@@ -329,6 +355,51 @@ def _sieve(s, x, y, r, ow):
     s.path(d, stroke="#8a8f98", stroke_width=1, opacity=0.6)
     s.circle(x, y, r, stroke="#b08a5a", stroke_width=6)
     s.circle(x, y, r + 3, stroke=INK, stroke_width=ow * 0.6)
+
+
+def _store_sign(s, x, y, k, ow):
+    """A plank over the hay store door, a wheat sheaf painted on it (no words in the rooms)."""
+    group(s, x, y, k)
+    w = ow / k
+    s.rect(-70, -24, 140, 48, rx=6, fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=w)
+    grain(s, -64, -20, 128, 40, WOOD_D, n=3, vertical=False, opacity=0.4)
+    for nx in (-58, 58):
+        s.circle(nx, -10, 3.5, fill=IRON_L, stroke=INK, stroke_width=w * 0.5)
+    stalks = " ".join("M%s,18 L%s,-8" % (fmt(dx * 0.5), fmt(dx)) for dx in (-12, -6, 0, 6, 12))
+    s.path(stalks, stroke=WHEAT_D, stroke_width=3, stroke_linecap="round")
+    for dx in (-14, -7, 0, 7, 14):
+        s.ellipse(dx * 1.1, -12, 4, 8, fill=WHEAT, stroke=INK, stroke_width=w * 0.5,
+                  transform="rotate(%s %s -12)" % (fmt(dx * 1.6), fmt(dx * 1.1)))
+    s.rect(-12, 4, 24, 6, rx=2, fill="#8a5a2a")
+    s.close()
+
+
+def _rosette(s, x, y, k, ow):
+    """A blue prize rosette with two tails: Bess won it at the fair."""
+    group(s, x, y, k)
+    w = ow / k
+    for dx, a in ((-7, 8), (7, -8)):
+        s.path("M%s,0 L%s,46 L%s,38 L%s,48 L%s,0 Z" % (fmt(dx - 6), fmt(dx - 8 + a * 0.3), fmt(dx), fmt(dx + 8 + a * 0.3),
+                                                      fmt(dx + 6)), fill=DYE_BLUE, stroke=INK, stroke_width=w * 0.8,
+               stroke_linejoin="round")
+    pts = []
+    for i in range(24):
+        rr = 22 if i % 2 == 0 else 17
+        a = math.radians(i * 15)
+        pts.append((rr * math.cos(a), rr * math.sin(a)))
+    s.poly(pts, fill=s.radial([(0, "#8fb0dc"), (1, DYE_BLUE)]), stroke=INK, stroke_width=w * 0.8)
+    s.circle(0, 0, 10, fill=s.radial([(0, BRASS_L), (1, BRASS_D)]), stroke=INK, stroke_width=w * 0.7)
+    s.close()
+
+
+def _swallow_nest(s, x, y, k, ow):
+    """A mud swallow's nest under the beam, a swallow's forked tail sticking out of it."""
+    group(s, x, y, k)
+    w = ow / k
+    s.path("M-30,0 C-30,26 30,26 30,0 Z", fill=s.linear([(0, "#a88a6a"), (1, "#6a5038")]), stroke=INK, stroke_width=w)
+    s.path("M-22,8 q8,4 16,0 M0,14 q8,4 16,0 M-12,18 q8,3 14,0", stroke="#5a4030", stroke_width=1.6, opacity=0.7)
+    s.path("M22,4 L44,-2 L36,6 L46,12 L24,10 Z", fill="#2a3040", stroke=INK, stroke_width=w * 0.7, stroke_linejoin="round")
+    s.close()
 
 
 def _stool(s, x, y, k, ow):
@@ -419,7 +490,7 @@ def _big_door_view(s, x, y, w, h, ow):
     s.rect(x, y, w, h, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.55)), (0.6, SKY_GOLD), (1, "#f6e8c8")]))
     s.glow(x + w * 0.8, y + h * 0.3, 120, "#fff4d8", 0.7)
     hy = y + h * 0.55
-    tree_line(s, hy, 40, MIST_D, x, x + w, seed=4, opacity=0.55)
+    tree_line(s, hy, 40, MIST_D, x + 30, x + w - 30, seed=4, opacity=0.55)
     s.rect(x, hy, w, y + h - hy, fill=s.linear([(0, mix(SAGE_L, MIST, 0.5)), (1, SAGE)]))
     # Furrows running away to the mist.
     vx = x + w * 0.6
@@ -427,10 +498,15 @@ def _big_door_view(s, x, y, w, h, ow):
                  for i in range(8))
     s.path(d, stroke=SAGE_D, stroke_width=2, opacity=0.5)
     # The haystack, small and soft in the mist.
-    sx, sy = x + w * 0.28, hy + 18
-    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(sx - 34), fmt(sy), fmt(sx - 30), fmt(sy - 56), fmt(sx + 30),
-                                           fmt(sy - 56), fmt(sx + 34), fmt(sy)), fill=mix(HAY, MIST, 0.35),
-           stroke=mix(INK, MIST, 0.5), stroke_width=1.4)
+    sx, sy = x + w * 0.3, hy + 20
+    s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(sx - 30), fmt(sy), fmt(sx - 33), fmt(sy - 24), fmt(sx - 28), fmt(sy - 40), fmt(sx - 16), fmt(sy - 50),
+        fmt(sx - 4), fmt(sy - 58), fmt(sx + 4), fmt(sy - 58), fmt(sx + 16), fmt(sy - 50), fmt(sx + 28), fmt(sy - 40),
+        fmt(sx + 33), fmt(sy - 24), fmt(sx + 30), fmt(sy)), fill=mix(HAY, MIST, 0.35), stroke=mix(INK, MIST, 0.5),
+        stroke_width=1.4)
+    s.path("M%s,%s q%s,4 %s,0 M%s,%s q%s,4 %s,0" % (fmt(sx - 28), fmt(sy - 18), fmt(28), fmt(56), fmt(sx - 22),
+                                                  fmt(sy - 36), fmt(22), fmt(44)), stroke=mix(HAY_D, MIST, 0.4),
+           stroke_width=1.4)
     mist_band(s, hy - 30, 70, x, x + w, opacity=0.7, seed=5)
     s.rect(x, y, w, h, stroke=INK, stroke_width=ow)
 
@@ -454,12 +530,8 @@ def barn_front(s):
             stroke=INK, stroke_width=ow, stroke_linejoin="round")
         s.rect(cx - 9, cy - h - 4, 18, 10, rx=3, fill=TIN, stroke=INK, stroke_width=ow * 0.8)
         s.path("M%s,%s h32" % (fmt(cx - 16), fmt(cy - 14)), stroke=TIN_D, stroke_width=2)
-    for i, (cx, cy) in enumerate(((648, 546), (612, 552))):
-        contact_shadow(s, cx, cy, 26, 5)
-        s.path(blob(s, cx, cy - 22, 22, 24, rng("sack", i), n=7, jitter=0.08), fill=s.linear([(0, "#e6d6b4"),
-                                                                                           (1, "#a8946c")]),
-               stroke=INK, stroke_width=ow)
-        s.path("M%s,%s q6,-8 12,0" % (fmt(cx - 6), fmt(cy - 44)), stroke="#7a4a2a", stroke_width=3)
+    for i, (cx, cy, h) in enumerate(((494, 568, 58), (530, 562, 50))):
+        sack(s, cx, cy, h, ow, seed=i)
     # The lantern hung from the tie beam: the barn's warm light.
     lx, ly = LANTERN
     s.line(lx, ly + 12, lx, ly + 60, stroke=INK, width=2.4)
@@ -476,29 +548,40 @@ def barn_front(s):
 
 
 def _cart(s, ow):
-    """The hay cart at the front right, cut by the frame, dark against the door's daylight."""
-    wood = shade(WOOD_D, -0.15)
-    s.poly([(468, 626), (740, 610), (740, 720), (480, 700)], fill=s.linear([(0, wood), (1, shade(wood, -0.3))]),
-           stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    hay_heap(s, 610, 628, 300, 110, ow, seed=14, lit=0.8)
-    s.poly([(468, 626), (740, 610), (740, 720), (480, 700)], fill=s.linear([(0, wood), (1, shade(wood, -0.3))]),
-           stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    for t in (0.3, 0.6):
-        s.line(468 + 272 * t, 626 - 16 * t, 480 + 260 * t, 700 + 20 * t, stroke=shade(wood, -0.3), width=3)
-    s.path("M470,640 L740,624", stroke="#f4dcae", stroke_width=3, opacity=0.45)
+    """The hay cart at the front right, cut by the frame: a slatted box heaped with hay, its big wheel,
+    its shafts resting on the floor; dark against the door's daylight, the hay's edge lit by it."""
+    wood = shade(WOOD_D, -0.12)
+    plank = s.linear([(0, shade(wood, 0.15)), (1, shade(wood, -0.3))])
+    # The shafts, resting on the floor towards the left.
+    for (x0, y0, x1, y1) in ((500, 664, 388, 772), (530, 676, 430, 790)):
+        s.line(x0, y0, x1, y1, stroke=INK, width=12 + 2 * ow, stroke_linecap="round")
+        s.line(x0, y0, x1, y1, stroke=wood, width=12, stroke_linecap="round")
+        s.line(x0 - 2, y0 - 4, x1 - 2, y1 - 4, stroke="#f4dcae", width=2, opacity=0.35)
+    contact_shadow(s, 630, 790, 150, 16, 0.5)
+    # The heaped hay, then the box's sides over its foot.
+    hay_heap(s, 626, 630, 250, 120, ow, seed=14, lit=0.5)
+    box = [(492, 618), (740, 602), (740, 716), (500, 712)]
+    s.poly(box, fill=plank, stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    for f in (0.33, 0.66):
+        s.line(492 + 248 * f, 618 - 16 * f, 500 + 240 * f, 712 + 4 * f, stroke=shade(wood, -0.35), width=3)
+    for f in (0.3, 0.62):
+        y0, y1 = 618 + 94 * f, 602 + 114 * f
+        s.line(496, y0, 740, y1, stroke=shade(wood, -0.35), width=2.4)
+    s.line(492, 618, 740, 602, stroke="#f4dcae", width=3, opacity=0.5)
+    s.rect(484, 612, 18, 104, rx=3, fill=shade(wood, 0.1), stroke=INK, stroke_width=ow)
     # The wheel.
-    cx, cy, r = 600, 726, 70
+    cx, cy, r = 628, 726, 66
     s.circle(cx, cy, r, stroke=INK, stroke_width=16 + 2 * ow)
     s.circle(cx, cy, r, stroke=wood, stroke_width=16)
-    s.circle(cx, cy, r + 6, stroke=IRON, stroke_width=4)
+    s.circle(cx, cy, r + 7, stroke=IRON, stroke_width=3)
     spokes = " ".join("M%s,%s L%s,%s" % (fmt(cx), fmt(cy), fmt(cx + r * math.cos(a)), fmt(cy + r * math.sin(a)))
                       for a in [i * math.pi / 5 + 0.2 for i in range(10)])
     s.path(spokes, stroke=INK, stroke_width=8 + 2 * ow)
     s.path(spokes, stroke=wood, stroke_width=8)
-    s.circle(cx, cy, 16, fill=shade(wood, 0.1), stroke=INK, stroke_width=ow)
+    s.circle(cx, cy, 17, fill=shade(wood, 0.1), stroke=INK, stroke_width=ow)
     s.circle(cx, cy, 6, fill=IRON_L)
-    s.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(cx - r), fmt(cy), fmt(r), fmt(r), fmt(cx + r * 0.2), fmt(cy - r)),
-           stroke="#f4dcae", stroke_width=3, opacity=0.4)
+    s.path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(cx - r), fmt(cy - 6), fmt(r), fmt(r), fmt(cx + r * 0.3), fmt(cy - r)),
+           stroke="#f4dcae", stroke_width=3, opacity=0.45)
 
 
 def build_barn():
@@ -511,7 +594,8 @@ def build_barn():
     barn_front(s)
     x, y, w, h = BIG_DOOR
     light_layer("rooms/05_light", "barn", key=(LANTERN[0], LANTERN[1] + 100, 430), fill=(x + w / 2.0, y + h / 2.0, 360),
-                pools=[(LANTERN[0], LANTERN[1] + 100, 120, FIRE_L, 0.35)],
+                pools=[(LANTERN[0], LANTERN[1] + 100, 130, FIRE_L, 0.45), (LANTERN[0] + 40, 250, 200, FIRE, 0.16),
+                       (250, 420, 220, FIRE_L, 0.12)],
                 shafts=[([(x + 10, BARN_FLOOR), (x + w - 10, BARN_FLOOR), (x + w + 90, 800), (x - 80, 800)], "#e4eef2",
                          0.28)])
     sprite("05_barn", ["rooms/05_base", "rooms/05_light"])
@@ -540,7 +624,7 @@ def build_stall():
     sprite("05_01_stall", ["rooms/05_01_base", "rooms/05_01_bess_rest", "rooms/05_01_light"])
     sprite("05_01_moo_1", ["rooms/05_01_base", "rooms/05_01_bess_moo", "rooms/05_01_light"])
     sprite("05_01_moo_2", ["rooms/05_01_base", "rooms/05_01_bess_swish", "rooms/05_01_light"])
-    hotspot("05_01", "`Bess`: animeButton", 80, 420, 340, 260, "\"moo\"")
+    hotspot("05_01", "`Bess`: animeButton", 60, 410, 385, 270, "\"moo\"")
     hotspot("05_01", "`HayStoreDoor`: zoom 05_01_01", 455, 190, 170, 340)
 
 
@@ -618,8 +702,8 @@ def hay_store_base(s, ow=3.2):
     straw(s, 0, y1 + 4, 720, 800, 520, seed=9, k=1.3, width=2.0, opacity=0.75)
     s.poly(fl, stroke=INK, stroke_width=ow * 0.8)
     # Hay: a deep heap along the left wall and bales at the back.
-    hay_heap(s, 20, 560, 170, 210, ow, seed=23)
-    hay_heap(s, 90, 700, 300, 250, ow, seed=22)
+    hay_heap(s, 40, 690, 330, 360, ow, seed=22)
+    hay_heap(s, 190, 716, 170, 80, ow, seed=23)
     bale(s, 384, 470, 110, 66, ow, seed=5, side=-1)
     bale(s, 402, 414, 88, 56, ow, seed=6, side=-1)
     bale(s, 128, 480, 120, 62, ow, seed=7, side=1)
@@ -867,8 +951,8 @@ def loft_base(s, ow=3.2):
     s.rect(wx - 10, wy - 10, ww + 20, wh + 20, rx=3, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.rect(wx, wy, ww, wh, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.6)), (0.6, SKY_GOLD), (1, MIST)]))
     s.glow(wx + ww * 0.7, wy + wh * 0.35, 50, "#fff4d8", 0.8)
-    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx, wx + ww, seed=3, opacity=0.6)
-    mist_band(s, wy + wh * 0.6, 30, wx, wx + ww, opacity=0.7, seed=4)
+    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx + 24, wx + ww - 24, seed=3, opacity=0.6)
+    s.rect(wx, wy + wh * 0.55, ww, wh * 0.45, fill=s.linear([(0, MIST, 0), (0.5, MIST, 0.75), (1, MIST, 0.5)]))
     s.rect(wx + ww / 2.0 - 3, wy, 6, wh, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
     s.rect(wx, wy + wh / 2.0 - 3, ww, 6, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
     s.rect(wx, wy, ww, wh, stroke=INK, stroke_width=ow)

@@ -82,13 +82,13 @@ class Field:
 
 
 F06 = Field(0, 0, 1.0, 2.2)
-F0601 = Field(250, 222, 720 / 380.0, 3.0)
+F0601 = Field(250, 262, 720 / 380.0, 3.0)
 _K2 = 720 / 380.0 * 2.5
 F060101 = Field(STACK[0] - 400 / _K2, STACK[1] - 885 / _K2, _K2, 3.2,
                 far=(STACK[0] - 480 / 2.4, HORIZON - 250 / 2.4, 2.4))
 _K3 = 720 / 380.0 * 720 / 290.0
 F060102 = Field(HOBB[0] - 430 / _K3, HOBB[1] - 620 / _K3, _K3, 3.2,
-                far=(HOBB[0] - 430 / 2.42, HORIZON - 90 / 2.42, 2.42))
+                far=(HOBB[0] - 430 / 3.03, HORIZON - 130 / 3.03, 3.03))
 _K4 = 0.92 / HOBB[2]
 _KF = 2.77
 F06010201 = Field(HOBB[0] - 360 / _K4, HOBB[1] - 662 / _K4, _K4, 3.2,
@@ -521,11 +521,12 @@ def haystack(s, x, y, k, px):
         s.path(" ".join(d), stroke=c, stroke_width=1.6 * sw * max(1.0, k * 0.7), opacity=o, stroke_linecap="round")
     # Clumps: soft hollows between the courses, where the straw is packed less tight.
     clumps = []
-    for i in range(int(10 + 30 * min(1.0, k / 2.5))):
+    for i in range(int(8 + 22 * min(1.0, k / 2.5))):
         yy = r.uniform(-200, -20)
         half = _stack_half(yy)
-        clumps.append(blob(s, r.uniform(-half + 20, half - 20), yy, r.uniform(10, 22), r.uniform(5, 9), r, n=6))
-    s.path(" ".join(clumps), fill=HAY_D, opacity=0.3)
+        clumps.append(blob(s, r.uniform(-half + 30, half - 30), yy, r.uniform(22, 40), r.uniform(3, 5), r, n=7,
+                           jitter=0.25))
+    s.path(" ".join(clumps), fill=HAY_D, opacity=0.2)
     # Wisps sticking out of its outline, and a tuft on top.
     wisps = []
     for i in range(22):
@@ -794,8 +795,8 @@ def build_patch():
     o = picture("rooms/06_01_wool")
     wool(o, F, 2.2)
     sprite("06_01_wool", ["rooms/06_01_wool"])
-    hotspot("06_01", "`Furrow`: zoom 06_01_02", 130, 330, 290, 330)
-    hotspot("06_01", "`Haystack`: zoom 06_01_01", 450, 200, 260, 400)
+    hotspot("06_01", "`Furrow`: zoom 06_01_02", 130, 240, 290, 330)
+    hotspot("06_01", "`Haystack`: zoom 06_01_01", 450, 90, 260, 430)
 
 
 def build_haystack():
