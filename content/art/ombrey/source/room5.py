@@ -300,6 +300,8 @@ def stall_back(s, ow, wide=False):
             s.line(xb, ya, xe, at(ya, yb), stroke=BARN_D, width=2.2, opacity=0.7)
         s.line(xb, 78, xe, at(78, 56), stroke=INK, width=12 + 2 * ow)
         s.line(xb, 78, xe, at(78, 56), stroke=WOOD, width=12)
+    # Bess's halter hung on the partition's rail.
+    _halter(s, 702, 66, 1.0, ow)
     # A three-legged milking stool in the front corner, and the sill along the front.
     _stool(s, 618, 760, 1.0, ow)
     timber(s, -10, 782, right + 20, 40, ow=ow, colour=WOOD_D, vertical=False, seed=9)
@@ -371,6 +373,22 @@ def _store_sign(s, x, y, k, ow):
         s.ellipse(dx * 1.1, -12, 4, 8, fill=WHEAT, stroke=INK, stroke_width=w * 0.5,
                   transform="rotate(%s %s -12)" % (fmt(dx * 1.6), fmt(dx * 1.1)))
     s.rect(-12, 4, 24, 6, rx=2, fill="#8a5a2a")
+    s.close()
+
+
+def _halter(s, x, y, k, ow):
+    """A leather halter hung by its crown strap from a nail, a brass ring at its nose."""
+    group(s, x, y, k)
+    w = ow / k
+    s.circle(0, 0, 4, fill=IRON_L, stroke=INK, stroke_width=w * 0.5)
+    for d in ("M0,0 C-30,10 -34,60 -16,96", "M0,0 C30,10 34,60 16,96", "M-26,40 L26,40", "M-16,96 L16,96"):
+        s.path(d, stroke=INK, stroke_width=9 + 2 * w, stroke_linecap="round")
+        s.path(d, stroke="#7a4424", stroke_width=9, stroke_linecap="round")
+    s.path("M0,96 v26", stroke=INK, stroke_width=9 + 2 * w, stroke_linecap="round")
+    s.path("M0,96 v26", stroke="#7a4424", stroke_width=9, stroke_linecap="round")
+    s.circle(0, 100, 8, stroke=INK, stroke_width=5 + 2 * w * 0.5)
+    s.circle(0, 100, 8, stroke=BRASS, stroke_width=5)
+    s.rect(-32, 34, 12, 12, rx=2, stroke=BRASS_D, stroke_width=3)
     s.close()
 
 
