@@ -215,6 +215,14 @@ def willow(s, x, y, k, seed=0, ow_px=2.2, colour=SAGE):
            opacity=0.85)
 
 
+def birds(s, pts, colour="#5a5066"):
+    """Far birds flying home: little curved Vs."""
+    d = " ".join("M%s,%s q%s,%s %s,%s q%s,%s %s,%s" % (fmt(x - 10 * k), fmt(y), fmt(5 * k), fmt(-6 * k), fmt(10 * k),
+                                                    fmt(0), fmt(5 * k), fmt(-6 * k), fmt(10 * k), fmt(0))
+                 for (x, y, k) in pts)
+    s.path(d, stroke=colour, stroke_width=2.2, opacity=0.7, stroke_linecap="round", stroke_linejoin="round")
+
+
 def ducks(s, pts, ow_px=2.2):
     """Little brown ducks swimming (x, y, scale, facing)."""
     for (x, y, k, f) in pts:
@@ -258,6 +266,7 @@ def sky_and_far_bank(s, horizon, sun, mill=None, seed=0, far_bank=None):
         w = r.uniform(160, 300)
         s.ellipse(cx, cy, w, r.uniform(10, 18), fill=s.radial([(0, "#f6dcc8", 0.45), (1, "#f6dcc8", 0)]))
     art.mist_band(s, horizon - 120, 120, opacity=0.35, colour="#fff4dc", seed=seed + 1, wave=14)
+    birds(s, [(r.uniform(260, 660), r.uniform(60, horizon * 0.5), r.uniform(0.7, 1.2)) for i in range(3)])
     art.hills(s, horizon - 26, 14, mix(MIST_D, DUSK, 0.35), seed=seed, bottom=horizon + 60, opacity=0.7)
     art.tree_line(s, horizon - 6, 64, mix(MIST_D, DUSK, 0.2), seed=seed + 2, opacity=0.7)
     if mill:
@@ -436,7 +445,6 @@ def _07_01_base(s):
     # Foreground: reeds in the water by the deck, a pot of geraniums at the hut's door, the bank's
     # edge with pebbles and daisies.
     reeds(s, 70, 800, 1.3, n=12, seed=11, heads=3, height=230, lean=0.1)
-    reeds(s, 250, 730, 0.8, n=8, seed=12, heads=2, height=170)
     pebbles(s, [(300, 740, 16), (350, 770, 12), (420, 786, 18), (200, 776, 14)], seed=71)
     flowers(s, [(470, 760), (512, 744), (640, 770), (560, 786), (690, 740)], r=6)
     grass_blades(s, 150, 720, 806, 40, seed=71, height=44, colour=SAGE)
@@ -495,7 +503,7 @@ WICK0701 = (472, 702, 0.9)
 B070101 = dict(x0=-330, x1=322, y=704, k=1.4, rise=150)
 TALK070101 = (330, 120, 300, 580)
 TIN070101 = (452, 350, 150, 140)
-BRIDGE070101 = (20, 300, 280, 360)
+BRIDGE070101 = (20, 380, 290, 320)
 COIN_BALLOONS = ((20, 40), (20, 210), (20, 380))
 
 

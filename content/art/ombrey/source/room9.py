@@ -113,6 +113,22 @@ def arched_window(s, x, y, w, h, ow, glow=1.0):
            fill=s.linear([(0, "#d88a62"), (1, "#9a5230")]), stroke=INK, stroke_width=ow)
 
 
+def sack_truck(s, x, y, k, ow):
+    """A two-wheeled sack barrow standing on its nose, handles up."""
+    group(s, x, y, k)
+    w = ow / k
+    contact_shadow(s, 0, 0, 60, 8, 0.35)
+    for side in (-1, 1):
+        limb(s, [(side * 34, -6), (side * 30, -200), (side * 40, -232)], 9, WOOD, w, cap="round")
+    for yy in (-60, -120, -170):
+        s.rect(-34, yy, 68, 8, fill=WOOD_D, stroke=INK, stroke_width=w)
+    s.rect(-46, -10, 92, 12, rx=3, fill=IRON_L, stroke=INK, stroke_width=w)
+    for side in (-1, 1):
+        s.circle(side * 44, -24, 22, fill=IRON, stroke=INK, stroke_width=w)
+        s.circle(side * 44, -24, 8, fill=IRON_L, stroke=INK, stroke_width=w * 0.7)
+    s.close()
+
+
 def rag_rug(s, cx, cy, rx, ry, ow):
     """A round braided rag rug."""
     for i, c in enumerate(("#c8503c", "#e8b84a", "#6d9b5a", "#4f7fb8", "#d8c8a8")):
@@ -560,7 +576,8 @@ SAILS = (15, 45, 75)          # the three frames of the turning sails; 105 is 15
 
 def _09_base(s):
     # The sunset: the sky glows orange behind the mill, the hollow below full of mist.
-    s.rect(0, 0, 720, 520, fill=s.linear([(0, "#6e5a8e"), (0.45, "#d88a8a"), (0.8, "#f6b27a"), (1, "#ffd59a")]))
+    s.rect(0, 0, 720, 640, fill=s.linear([(0, "#6e5a8e"), (0.37, "#d88a8a"), (0.65, "#f6b27a"), (0.82, "#ffd59a"),
+                                          (1, "#ffd59a")]))
     s.glow(470, 360, 360, "#fff0c0", 0.7)
     s.circle(470, 372, 46, fill="#fff4d6", opacity=0.95)
     r = rng("sunset clouds")
@@ -826,6 +843,7 @@ def _09_01_base(s):
     flour_sack(s, 206, 490, 80, 96, ow, lean=5)
     flour_motes(s, [(380, 300, 2), (350, 360, 1.6), (320, 420, 2.2), (300, 480, 1.8), (260, 520, 2), (330, 330, 1.4),
                     (240, 580, 2.4), (380, 460, 1.6)])
+    sack_truck(s, 612, 700, 1.0, ow)
     # Foreground: flour sacks.
     flour_sack(s, 130, 800, 150, 180, ow, lean=-5)
     flour_sack(s, 250, 820, 130, 150, ow, lean=6)
@@ -857,7 +875,7 @@ def build_09_01():
     sprite("09_01_posy_happy", [layer("09_01_posy_happy", _09_01_posy, "pleased")])
     sprite("09_01_chest_open", [layer("09_01_chest_open", _09_01_chest)])
     hotspot("09_01", "`Drawings`: zoom 09_01_01", 70, 120, 200, 250)
-    hotspot("09_01", "`Corner`: zoom 09_01_02", 380, 290, 320, 200)
+    hotspot("09_01", "`Corner`: zoom 09_01_02", 380, 300, 330, 190)
 
 
 # View 09_01_01: Posy's drawings ---------------------------------------------------------------------
@@ -893,8 +911,8 @@ def build_09_01_02():
     sprite("09_01_02_posy_sad", [layer("09_01_02_posy_sad", _09_01_02_posy, "asking")])
     sprite("09_01_02_posy_happy", [layer("09_01_02_posy_happy", _09_01_02_posy, "pleased")])
     sprite("09_01_02_chest_open", [layer("09_01_02_chest_open", chest_in, FS, 3.2, "open", knobs=SOLVED_KNOBS)])
-    hotspot("09_01_02", "`Bed`: zoom 09_01_02_01", 60, 330, 340, 300)
-    hotspot("09_01_02", "`ShelfAndChest`: zoom 09_01_02_02", 430, 330, 280, 290)
+    hotspot("09_01_02", "`Bed`: zoom 09_01_02_01", 60, 390, 360, 240)
+    hotspot("09_01_02", "`ShelfAndChest`: zoom 09_01_02_02", 430, 320, 280, 310)
 
 
 # View 09_01_02_01: Posy -----------------------------------------------------------------------------
