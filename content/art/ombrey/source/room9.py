@@ -113,22 +113,6 @@ def arched_window(s, x, y, w, h, ow, glow=1.0):
            fill=s.linear([(0, "#d88a62"), (1, "#9a5230")]), stroke=INK, stroke_width=ow)
 
 
-def sack_truck(s, x, y, k, ow):
-    """A two-wheeled sack barrow standing on its nose, handles up."""
-    group(s, x, y, k)
-    w = ow / k
-    contact_shadow(s, 0, 0, 60, 8, 0.35)
-    for side in (-1, 1):
-        limb(s, [(side * 34, -6), (side * 30, -200), (side * 40, -232)], 9, WOOD, w, cap="round")
-    for yy in (-60, -120, -170):
-        s.rect(-34, yy, 68, 8, fill=WOOD_D, stroke=INK, stroke_width=w)
-    s.rect(-46, -10, 92, 12, rx=3, fill=IRON_L, stroke=INK, stroke_width=w)
-    for side in (-1, 1):
-        s.circle(side * 44, -24, 22, fill=IRON, stroke=INK, stroke_width=w)
-        s.circle(side * 44, -24, 8, fill=IRON_L, stroke=INK, stroke_width=w * 0.7)
-    s.close()
-
-
 def rag_rug(s, cx, cy, rx, ry, ow):
     """A round braided rag rug."""
     for i, c in enumerate(("#c8503c", "#e8b84a", "#6d9b5a", "#4f7fb8", "#d8c8a8")):
@@ -843,7 +827,10 @@ def _09_01_base(s):
     flour_sack(s, 206, 490, 80, 96, ow, lean=5)
     flour_motes(s, [(380, 300, 2), (350, 360, 1.6), (320, 420, 2.2), (300, 480, 1.8), (260, 520, 2), (330, 330, 1.4),
                     (240, 580, 2.4), (380, 460, 1.6)])
-    sack_truck(s, 612, 700, 1.0, ow)
+    # Grain spilt on the boards.
+    r = rng("grain spill")
+    s.path(" ".join("M%s,%s l3,1" % (fmt(r.uniform(330, 520)), fmt(r.uniform(600, 660))) for i in range(40)),
+           stroke=WHEAT, stroke_width=3, stroke_linecap="round", opacity=0.8)
     # Foreground: flour sacks.
     flour_sack(s, 130, 800, 150, 180, ow, lean=-5)
     flour_sack(s, 250, 820, 130, 150, ow, lean=6)
