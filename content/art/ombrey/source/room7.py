@@ -438,13 +438,13 @@ def _07_01_base(s):
     ripples(s, [(60, 690, 20), (200, 676, 16), (300, 640, 12)], opacity=0.4)
     B = B0701
     pieces.footbridge(s, B["x0"], B["x1"], B["y"], B["k"], rise=B["rise"])
-    art.mist_band(s, 470, 90, x0=-20, x1=260, opacity=0.55, seed=712)
+    art.mist_band(s, 470, 80, x0=-20, x1=200, opacity=0.4, seed=712)
     pieces.keeper_hut(s, 600, 642, 1.05)
     pieces.lantern(s, 468, 404, 0.5, 2.2, lit=True)
     _hut_dressing(s, 1.0)
     # Foreground: reeds in the water by the deck, a pot of geraniums at the hut's door, the bank's
     # edge with pebbles and daisies.
-    reeds(s, 70, 800, 1.3, n=12, seed=11, heads=3, height=230, lean=0.1)
+    reeds(s, 30, 800, 1.1, n=10, seed=11, heads=2, height=210, lean=0.1)
     pebbles(s, [(300, 740, 16), (350, 770, 12), (420, 786, 18), (200, 776, 14)], seed=71)
     flowers(s, [(470, 760), (512, 744), (640, 770), (560, 786), (690, 740)], r=6)
     grass_blades(s, 150, 720, 806, 40, seed=71, height=44, colour=SAGE)

@@ -135,11 +135,13 @@ def meadow(s, y0, seed=0, k=1.0):
 
 
 def windfalls(s, pts, ow_px=2.2):
-    """Fallen apples in the grass: small, half hidden, duller than the big one on the tree."""
+    """Old windfalls in the grass: small, bruised brown and half eaten by wasps, nothing like the
+    big red apple on the tree."""
     for (x, y, r, bite) in pts:
         s.ellipse(x + r * 0.2, y + r * 0.7, r * 1.1, r * 0.35, fill=INK, opacity=0.2)
-        s.circle(x, y, r, fill=s.radial([(0, "#e07a62"), (0.6, "#b4443a"), (1, APPLE_D)], cx="35%", cy="30%"),
+        s.circle(x, y, r, fill=s.radial([(0, "#b88a5a"), (0.6, "#8a5a3a"), (1, "#5a3a28")], cx="35%", cy="30%"),
                  stroke=INK, stroke_width=ow_px)
+        s.ellipse(x - r * 0.3, y + r * 0.2, r * 0.35, r * 0.25, fill="#4a3020", opacity=0.6)
         if bite:
             s.path("M%s,%s a%s,%s 0 0 0 %s,%s" % (fmt(x + r * 0.5), fmt(y - r * 0.8), fmt(r * 0.4), fmt(r * 0.4),
                                                  fmt(r * 0.3), fmt(r * 0.9)), fill="#f4e6c0", stroke=INK,
@@ -258,27 +260,6 @@ def gate_at(s, F, ow_px, **kw):
     s.close()
 
 
-def apple_basket(s, x, y, w, ow_px=2.2, seed=0):
-    """A wicker basket heaped with windfalls, standing on y."""
-    h = w * 0.55
-    contact_shadow(s, x, y, w * 0.62, w * 0.08, 0.35)
-    r = rng("basket", x, y, seed)
-    for i in range(9):
-        ax = x + r.uniform(-0.36, 0.36) * w
-        ay = y - h - r.uniform(0, 0.16) * w + abs(ax - x) / w * h * 0.4
-        s.circle(ax, ay, w * 0.12, fill=s.radial([(0, "#f08a70"), (0.6, APPLE), (1, APPLE_D)], cx="35%", cy="30%"),
-                 stroke=INK, stroke_width=ow_px * 0.8)
-    s.path("M%s,%s L%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (
-        fmt(x - w / 2.0), fmt(y - h), fmt(x + w / 2.0), fmt(y - h), fmt(x + w * 0.46), fmt(y - h * 0.3),
-        fmt(x + w * 0.4), fmt(y), fmt(x), fmt(y), fmt(x - w * 0.4), fmt(y)),
-        fill=s.linear([(0, STRAW), (1, STRAW_D)]), stroke=INK, stroke_width=ow_px, stroke_linejoin="round")
-    weave = " ".join("M%s,%s Q%s,%s %s,%s" % (fmt(x - w * 0.47 + j * 0.02 * w), fmt(y - h + h * j / 4.0), fmt(x),
-                                              fmt(y - h + h * j / 4.0 + 6), fmt(x + w * 0.47 - j * 0.02 * w),
-                                              fmt(y - h + h * j / 4.0)) for j in range(1, 4))
-    s.path(weave, stroke=STRAW_D, stroke_width=ow_px, opacity=0.8)
-    s.rect(x - w / 2.0 - 3, y - h - 5, w + 6, 10, rx=5, fill=STRAW, stroke=INK, stroke_width=ow_px)
-
-
 def far_fruit_trees(s, pts, ow_px=2.2):
     """Smaller fruit trees of the orchard behind the hedge: a trunk and a round crown."""
     for (x, y, k) in pts:
@@ -315,7 +296,6 @@ def _08_base(s):
     skep(s, 626, 580, 80, ow)
     bees(s, [(590, 520), (604, 540), (660, 506), (520, 530)])
     tree_and_posts(s, F08, 2.2)
-    apple_basket(s, 218, 534, 56)
     ladder_box(s, *BOX08, k=0.5, state="shut")
     windfalls(s, [(250, 560, 8, False), (96, 560, 7, True), (440, 540, 7, False), (380, 744, 12, False),
                   (610, 760, 11, True), (60, 772, 12, False), (210, 720, 10, False)])
