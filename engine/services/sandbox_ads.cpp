@@ -322,6 +322,13 @@ void SandboxAds::OnCloseTapped() {
   CloseFullscreen(true);
 }
 
+bool SandboxAds::TakeBackKey() {
+  if (!showing_) return false;
+  Log::Debug("Ads sandbox: back key closes the " + std::string(ToString(showing_->core->format)));
+  OnCloseTapped();
+  return true;
+}
+
 void SandboxAds::CloseFullscreen(bool raiseClosed) {
   if (!showing_) return;
   Showing closing = std::move(*showing_);

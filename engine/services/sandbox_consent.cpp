@@ -73,6 +73,12 @@ std::vector<bool> SandboxConsent::Toggles() const {
 
 void SandboxConsent::Tick(double) { SyncView(); }
 
+bool SandboxConsent::TakeBackKey() {
+  if (sessions_.empty()) return false;
+  Log::Debug("Consent: back key ignored while the dialog asks");
+  return true;
+}
+
 void SandboxConsent::OnToggle(size_t section) {
   if (sessions_.empty()) return;
   Session& s = *sessions_.front();
