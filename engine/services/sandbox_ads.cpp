@@ -403,7 +403,7 @@ void SandboxAds::SyncFullscreen() {
       s.countdown =
           AddLabel(engine_, panel, "Countdown", {0, 80}, {640, 60}, "", 36, palette::kPaper);
     }
-    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70}, {180, 80},
+    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70}, {180, 88},
               palette::kQuiet, "Close", Callback<>::Of<&SandboxAds::OnCloseTapped>(this));
     s.panel = panel;
     s.generation = overlay_.Generation();
