@@ -527,15 +527,23 @@ def _floor_front(s, x0, y0, x1, y1):
 
 
 # Mist, sky and outdoor ground -------------------------------------------------------------
-def mist_band(s, y, h, x0=-20, x1=VIEW_W + 20, opacity=0.6, colour=MIST, seed=0, wave=10):
-    """A soft band of mist: densest at its middle, a gently rolling upper edge."""
-    r = rng(y, h, x0, seed, "mist")
+def _rolling_edge(r, x0, x1, y, sway, step):
+    """Points of a gently rolling edge from x0 to x1 exactly (the last one on x1), so a shape
+    filled under it keeps to its range."""
     pts = []
     x = x0
-    while x <= x1 + 60:
-        pts.append((x, y + r.uniform(-wave, wave)))
-        x += r.uniform(70, 120)
-    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1 + 60), fmt(y + h), fmt(x0), fmt(y + h))
+    while x < x1 - step[0] * 0.5:
+        pts.append((x, y + r.uniform(-sway, sway)))
+        x += r.uniform(*step)
+    pts.append((x1, y + r.uniform(-sway, sway)))
+    return pts
+
+
+def mist_band(s, y, h, x0=-20, x1=VIEW_W + 20, opacity=0.6, colour=MIST, seed=0, wave=10):
+    """A soft band of mist from x0 to x1: densest at its middle, a gently rolling upper edge."""
+    r = rng(y, h, x0, seed, "mist")
+    pts = _rolling_edge(r, x0, x1, y, wave, (70, 120))
+    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1), fmt(y + h), fmt(x0), fmt(y + h))
     s.path(d, fill=s.linear([(0, colour, 0), (0.35, colour, opacity), (0.7, colour, opacity * 0.8),
                              (1, colour, 0)]))
 
@@ -551,28 +559,38 @@ def sky(s, y1, x0=0, x1=VIEW_W, top=DUSK, horizon=SKY_GOLD, sun=None):
 
 
 def hills(s, y, amplitude, colour, x0=-10, x1=VIEW_W + 10, seed=0, bottom=VIEW_H, opacity=1.0):
-    """A rolling line of hills whose top sways around y, filled down to bottom."""
+    """A rolling line of hills from x0 to x1 whose top sways around y, filled down to bottom."""
     r = rng(y, amplitude, seed, "hills")
-    pts = []
-    x = x0
-    while x <= x1 + 80:
-        pts.append((x, y + r.uniform(-amplitude, amplitude)))
-        x += r.uniform(90, 170)
-    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1 + 80), fmt(bottom), fmt(x0), fmt(bottom))
+    pts = _rolling_edge(r, x0, x1, y, amplitude, (90, 170))
+    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1), fmt(bottom), fmt(x0), fmt(bottom))
     s.path(d, fill=colour, opacity=opacity)
 
 
 def tree_line(s, y, h, colour, x0=0, x1=VIEW_W, seed=0, opacity=1.0):
-    """Far trees as soft round crowns along y (their bases), h their height."""
+    """Far trees as soft round crowns along y (their bases), h their height, from x0 to x1: the
+    crowns run on behind whatever frames the range (a window, a doorway), so the line is one
+    silhouette cut at x0 and x1."""
     r = rng(y, h, x0, seed, "trees")
-    d = []
+    crowns = []
     x = x0 - 20
     while x < x1 + 20:
         rr = h * r.uniform(0.3, 0.55)
-        d.append("M%s,%s a%s,%s 0 1 1 %s,0 Z" % (fmt(x - rr), fmt(y - rr * 0.4), fmt(rr), fmt(rr * 1.1), fmt(2 * rr)))
+        crowns.append((x, y - rr * 0.4, rr, rr * 1.1))
         x += rr * r.uniform(1.1, 1.7)
-    s.path(" ".join(d), fill=colour, opacity=opacity)
-    s.rect(x0, y - h * 0.1, x1 - x0, h * 0.12, fill=colour, opacity=opacity)
+    foot = y + h * 0.02
+    step = max(0.5, min(3.0, h * 0.06))
+    n = max(2, int(math.ceil((x1 - x0) / step)))
+    pts = []
+    for i in range(n + 1):
+        px = x0 + (x1 - x0) * i / float(n)
+        top = y - h * 0.1
+        for cx, cy, rx, ry in crowns:
+            u = (px - cx) / rx
+            if -1 < u < 1:
+                top = min(top, cy - ry * math.sqrt(1 - u * u))
+        pts.append("%s,%s" % (fmt(px), fmt(top)))
+    s.path("M%s,%s L%s L%s,%s Z" % (fmt(x0), fmt(foot), " ".join(pts), fmt(x1), fmt(foot)), fill=colour,
+           opacity=opacity)
 
 
 def ground(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, kind="grass", k=1.0, seed=0):

@@ -523,7 +523,8 @@ def shed(s, x, y, k, door="shut", ow=None, inside=None):
                    stroke_linecap="round")
             s.path("M%s,%s h%s" % (fmt(-dw / 2.0 - 18), fmt(yy), fmt(70)), stroke=IRON_L, stroke_width=12,
                    stroke_linecap="round")
-        # The lock plate: painted cream with a blue plate rim, four little windows.
+        # The lock plate: painted cream with a blue plate rim, four little windows under one to four
+        # dots in the plates' red.
         lx, ly = S["lock"]
         s.rect(lx - 56, ly - 50, 112, 100, rx=10, fill=s.linear([(0, "#fbf2dc"), (1, "#e2d2b0")]), stroke=INK,
                stroke_width=ow)
@@ -531,7 +532,7 @@ def shed(s, x, y, k, door="shut", ow=None, inside=None):
         for i in range(4):
             s.rect(lx - 40 + i * 21, ly - 8, 17, 22, rx=3, fill=IRON_D, stroke=INK, stroke_width=ow * 0.6)
             for j in range(i + 1):
-                s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 1.8, fill=DRESSER_BLUE_D)
+                s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 2.0, fill=PLATE_DOT)
         s.rect(lx - 10, ly + 22, 20, 16, rx=3, fill=BRASS, stroke=INK, stroke_width=ow * 0.7)
     s.close()
 

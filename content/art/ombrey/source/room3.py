@@ -445,7 +445,6 @@ def yard(s, fr, well=True):
         farmhouse(s, ow)
     x, y, k = SHED_AT
     pieces.shed(s, x, y, k, door="shut", ow=ow)
-    lock_dots(s, x, y, k)
     if well:
         x, y, k = WELL_AT
         pieces.well(s, x, y, k, ow=ow)
@@ -463,16 +462,6 @@ def yard(s, fr, well=True):
         wheelbarrow(s, 128, 800, 0.62, ow)
     if seen(640, 700, 720, 800):
         corner_weeds(s, ow)
-
-
-def lock_dots(s, x, y, k):
-    """The dots over the shed lock's windows in the plates' red, painted over the shed piece's."""
-    lx, ly = pieces.SHED["lock"]
-    group(s, x, y, k)
-    for i in range(4):
-        for j in range(i + 1):
-            s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 2.0, fill=pieces.PLATE_DOT)
-    s.close()
 
 
 def corner_weeds(s, ow):

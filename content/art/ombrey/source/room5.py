@@ -508,7 +508,7 @@ def _big_door_view(s, x, y, w, h, ow):
     s.rect(x, y, w, h, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.55)), (0.6, SKY_GOLD), (1, "#f6e8c8")]))
     s.glow(x + w * 0.8, y + h * 0.3, 120, "#fff4d8", 0.7)
     hy = y + h * 0.55
-    tree_line(s, hy, 40, MIST_D, x + 30, x + w - 30, seed=4, opacity=0.55)
+    tree_line(s, hy, 40, MIST_D, x, x + w, seed=4, opacity=0.55)
     s.rect(x, hy, w, y + h - hy, fill=s.linear([(0, mix(SAGE_L, MIST, 0.5)), (1, SAGE)]))
     # Furrows running away to the mist.
     vx = x + w * 0.6
@@ -969,7 +969,7 @@ def loft_base(s, ow=3.2):
     s.rect(wx - 10, wy - 10, ww + 20, wh + 20, rx=3, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.rect(wx, wy, ww, wh, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.6)), (0.6, SKY_GOLD), (1, MIST)]))
     s.glow(wx + ww * 0.7, wy + wh * 0.35, 50, "#fff4d8", 0.8)
-    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx + 24, wx + ww - 24, seed=3, opacity=0.6)
+    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx, wx + ww, seed=3, opacity=0.6)
     s.rect(wx, wy + wh * 0.55, ww, wh * 0.45, fill=s.linear([(0, MIST, 0), (0.5, MIST, 0.75), (1, MIST, 0.5)]))
     s.rect(wx + ww / 2.0 - 3, wy, 6, wh, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
     s.rect(wx, wy + wh / 2.0 - 3, ww, 6, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
