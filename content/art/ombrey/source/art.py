@@ -14,6 +14,7 @@ gentle (a little dusk, warm pools, a cool fill, a vignette) and never darken a r
 import math
 import os
 import random
+import re
 import sys
 import zlib
 
@@ -250,13 +251,12 @@ LIGHTS = {
 }
 
 
-def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
-    """The top layer of a view, in the room's light. key and fill are (cx, cy, r) pools of the
-    room's key and fill colours, placed where the source is in this view; pools are further
+def paint_light(s, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
+    """Paints the room's light into s in view coordinates. key and fill are (cx, cy, r) pools of
+    the room's key and fill colours, placed where the source is in this view; pools are further
     (cx, cy, r, colour, opacity); shafts are polygons of light (brightest at their first two
     points) as (points, colour, opacity)."""
     L = LIGHTS[room]
-    s = picture(name, w, h)
     if L["dim"] > 0:
         s.rect(0, 0, w, h, fill=L["tint"], opacity=L["dim"])
     for pts, colour, a in shafts:
@@ -277,7 +277,96 @@ def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, 
         f = s.radial([(0, "#000000", 0), (0.6, "#000000", 0), (1, "#1a1018", v)],
                      cx=w / 2.0, cy=h * 0.47, r=max(w, h) * 0.7, user=True)
         s.rect(0, 0, w, h, fill=f)
+
+
+def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
+    """The top layer of a view, in the room's light (see paint_light); returns the picture."""
+    s = picture(name, w, h)
+    paint_light(s, room, key=key, fill=fill, pools=pools, shafts=shafts, w=w, h=h, vignette=vignette)
     return s
+
+
+# Pictures made of other pictures ----------------------------------------------------------
+def view_layer(name, draw, *args, **kw):
+    """A full-view picture rooms/<name> drawn by draw(s, *args, **kw); returns its registered name."""
+    s = picture("rooms/" + name)
+    draw(s, *args, **kw)
+    return "rooms/" + name
+
+
+def scratch(w=VIEW_W, h=VIEW_H):
+    """A full-view drawing that is not a picture of its own (it only goes into crops)."""
+    return Svg(w, h)
+
+
+_EMBEDS = [0]
+
+
+def embed(dst, src):
+    """Copies the shapes of src into dst (inside whatever group dst has open), renaming src's
+    gradients so they cannot clash with dst's own."""
+    _EMBEDS[0] += 1
+    tag = "e%d" % _EMBEDS[0]
+    ren = lambda text: re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + tag + m.group(2), text)
+    dst.defs.extend(ren(d) for d in src.defs)
+    dst.body.extend(ren(b) for b in src.body)
+
+
+def crop_picture(name, rect, layers):
+    """A hotspot's own picture: what the full view shows inside rect (x, y, w, h), made from the
+    view's own layers, so it lines up exactly with the view under it. A layer is a registered
+    picture's name, an Svg of the full view (scratch()), or a painter f(s) drawing in view
+    coordinates (the light: lambda s: paint_light(s, room, ...)). Registers the sprite too."""
+    x, y, w, h = rect
+    s = picture("rooms/" + name, w, h)
+    s.open("translate(%s,%s)" % (fmt(-x), fmt(-y)))
+    for layer in layers:
+        if callable(layer):
+            layer(s)
+        else:
+            embed(s, PICTURES[layer] if isinstance(layer, str) else layer)
+    s.close()
+    sprite(name, ["rooms/" + name])
+    return s
+
+
+class Frame:
+    """A window of a drawing enlarged f times into a 720 x 800 view, with its top-left corner at
+    the drawing's (x0, y0): a detail drawn through the frame shows exactly what its parent shows,
+    closer. ow is the outline in drawing units: 2.2 px on screen in the room view (f = 1), 3.2 px
+    in a close-up."""
+
+    def __init__(self, x0=0.0, y0=0.0, f=1.0):
+        self.x0, self.y0, self.f = x0, y0, f
+        self.ow = (2.2 if f == 1 else 3.2) / f
+
+    def open(self, s):
+        s.open("translate(%s,%s) scale(%s)" % (fmt(-self.x0 * self.f), fmt(-self.y0 * self.f), fmt(self.f)))
+
+    def pt(self, x, y):
+        return (x - self.x0) * self.f, (y - self.y0) * self.f
+
+    def yard(self, x, y):
+        """The drawing's point under the view's pixel (x, y)."""
+        return self.x0 + x / self.f, self.y0 + y / self.f
+
+    def box(self):
+        """The drawing's rect this view shows: x0, y0, x1, y1."""
+        return self.x0, self.y0, self.x0 + VIEW_W / self.f, self.y0 + VIEW_H / self.f
+
+
+def frame_on(place, at, k):
+    """The frame that draws the piece standing at place = (x, y, k0) at scale k with its origin at
+    the view's pixel at = (x, y)."""
+    x, y, k0 = place
+    f = k / float(k0)
+    return Frame(x - at[0] / f, y - at[1] / f, f)
+
+
+def f1(v):
+    """One decimal is plenty for texture strokes (straws, stubble, leaves): smaller files."""
+    r = round(float(v), 1)
+    return str(int(r)) if r == int(r) else "%.1f" % r
 
 
 # Room-view helpers: walls ------------------------------------------------------------------
@@ -631,6 +720,103 @@ def tufts(s, x0, x1, y0, y1, n=20, colour=SAGE_D, k=1.0, seed=0, opacity=0.7):
             d.append("M%s,%s q%s,%s %s,%s" % (fmt(x + j * 2 * k), fmt(y), fmt(j * 2 * k), fmt(-hgt * 0.6),
                                               fmt(j * 5 * k), fmt(-hgt)))
     s.path(" ".join(d), stroke=colour, stroke_width=1.8 * k, opacity=opacity, stroke_linecap="round")
+
+
+# Set dressing that recurs outdoors and in the farm buildings ------------------------------------
+def reeds(s, x, y, k, n=7, seed=0, heads=2, ow_px=2.2, colour=SAGE_D, spread=60, height=180, lean=0.0):
+    """A clump of reeds and bulrushes standing on y: long blades and a few brown heads."""
+    r = rng("reeds", x, y, seed)
+    ow = ow_px
+    blades = []
+    for i in range(n):
+        bx = x + r.uniform(-spread, spread) * k * 0.5
+        hgt = height * k * r.uniform(0.6, 1.1)
+        tip_x = bx + (r.uniform(-0.45, 0.45) + lean) * hgt * 0.5
+        wdt = r.uniform(4, 7) * k
+        blades.append((bx, hgt, tip_x, wdt))
+    stems = []
+    for j in range(heads):
+        bx = x + r.uniform(-spread, spread) * k * 0.35
+        hgt = height * k * r.uniform(0.95, 1.25)
+        stems.append((bx, hgt, bx + (r.uniform(-0.15, 0.15) + lean * 0.6) * hgt * 0.4))
+    for (bx, hgt, tx) in stems:
+        d = "M%s,%s Q%s,%s %s,%s" % (fmt(bx), fmt(y), fmt(bx), fmt(y - hgt * 0.6), fmt(tx), fmt(y - hgt))
+        s.path(d, stroke=INK, stroke_width=3 * k + 2 * ow, stroke_linecap="round")
+        s.path(d, stroke=shade(colour, 0.1), stroke_width=3 * k, stroke_linecap="round")
+    for (bx, hgt, tx, wdt) in blades:
+        cx, cy = bx + (tx - bx) * 0.2, y - hgt * 0.55
+        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - wdt), fmt(y), fmt(cx - wdt * 0.6), fmt(cy), fmt(tx),
+                                                 fmt(y - hgt), fmt(cx + wdt * 0.8), fmt(cy), fmt(bx + wdt), fmt(y))
+        s.path(d, fill=s.linear([(0, shade(colour, 0.35)), (1, shade(colour, -0.25))]), stroke=INK,
+               stroke_width=ow * 0.8, stroke_linejoin="round")
+    for (bx, hgt, tx) in stems:
+        hx, hy = bx + (tx - bx) * 0.82, y - hgt * 0.82
+        s.rect(hx - 6 * k, hy - 16 * k, 12 * k, 34 * k, rx=6 * k, fill=s.linear([(0, "#8a5a34"), (1, "#4e301c")],
+                                                                            x1="0%", y1="0%", x2="100%", y2="0%"),
+               stroke=INK, stroke_width=ow, transform="rotate(%s %s %s)" % (fmt((tx - bx) / hgt * 30), fmt(hx),
+                                                                          fmt(hy)))
+        s.path("M%s,%s v%s" % (fmt(hx - 2 * k), fmt(hy - 10 * k), fmt(20 * k)), stroke="#c08a5a",
+               stroke_width=2 * k, opacity=0.6, stroke_linecap="round")
+
+
+def ripples(s, pts, colour="#ffffff", opacity=0.35, width=1.6):
+    """Short flat arcs on a water surface, (x, y, half length) each."""
+    d = " ".join("M%s,%s q%s,%s %s,0" % (fmt(x - l), fmt(y), fmt(l), fmt(-l * 0.12), fmt(2 * l)) for x, y, l in pts)
+    s.path(d, stroke=colour, stroke_width=width, opacity=opacity, stroke_linecap="round")
+
+
+def grass_blades(s, x0, x1, y, n, k=1.0, seed=0, colour=SAGE_D, height=40, ow_px=None):
+    """A fringe of long grass standing on y (the foreground's edge)."""
+    r = rng("blades", x0, x1, y, seed)
+    d = []
+    for i in range(n):
+        bx = r.uniform(x0, x1)
+        h = height * k * r.uniform(0.5, 1.2)
+        tx = bx + r.uniform(-0.5, 0.5) * h
+        w = r.uniform(2.5, 4.5) * k
+        d.append("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - w), fmt(y), fmt(bx), fmt(y - h * 0.6), fmt(tx),
+                                                       fmt(y - h), fmt(bx + w * 0.5), fmt(y - h * 0.5), fmt(bx + w),
+                                                       fmt(y)))
+    if ow_px:
+        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]), stroke=INK,
+               stroke_width=ow_px * 0.7, stroke_linejoin="round")
+    else:
+        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]))
+
+
+def flowers(s, pts, colour="#f4efe2", centre=WHEAT, r=5, ow_px=1.4):
+    """Little meadow flowers (daisies, buttercups) at (x, y) points."""
+    for (x, y) in pts:
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            s.circle(x + r * 0.9 * math.cos(a), y + r * 0.9 * math.sin(a), r * 0.6, fill=colour, stroke=INK,
+                     stroke_width=ow_px * 0.5)
+        s.circle(x, y, r * 0.45, fill=centre)
+
+
+def pebbles(s, pts, seed=0, colour=STONE, ow_px=2.2):
+    r = rng("pebbles", seed, len(pts))
+    for (x, y, rr) in pts:
+        d = blob(s, x, y, rr, rr * 0.6, r, n=7, jitter=0.15)
+        s.path(d, fill=s.linear([(0, shade(colour, 0.2)), (1, shade(colour, -0.3))]), stroke=INK,
+               stroke_width=ow_px)
+        s.path("M%s,%s q%s,%s %s,0" % (fmt(x - rr * 0.5), fmt(y - rr * 0.25), fmt(rr * 0.4), fmt(-rr * 0.2),
+                                       fmt(rr * 0.8)), stroke="#ffffff", stroke_width=ow_px * 0.8, opacity=0.35,
+               stroke_linecap="round")
+
+
+def straw(s, x0, y0, x1, y1, n, seed, k=1.0, colours=(WHEAT, WHEAT_L, WHEAT_D), width=1.8, opacity=0.8, slant=0.5):
+    """Loose straws strewn over an area: short strokes in the hay's three colours."""
+    r = rng(x0, y0, x1, y1, seed, "straw")
+    groups = [[], [], []]
+    for i in range(n):
+        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
+        ln = r.uniform(8, 22) * k
+        a = r.uniform(-slant, slant) + (math.pi if r.random() < 0.5 else 0)
+        groups[i % 3].append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a) * 0.6)))
+    for d, c in zip(groups, colours):
+        if d:
+            s.path(" ".join(d), stroke=c, stroke_width=width * k, opacity=opacity, stroke_linecap="round")
 
 
 def hedge(s, x0, x1, y, h, k=1.0, colour=SAGE_D, seed=0):

@@ -10,12 +10,11 @@ with the misty window's cool fill from the right, in every view.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, smooth, limb,
-                 blob, plaster_wall, stones, timber, ceiling_beams, tile_floor, window, mist_band, corners, fmt, shade,
-                 mix, INK, PAPER, CREAM, PLASTER, PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT,
-                 WHEAT_D, SAGE, SAGE_D, DRESSER_BLUE, DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, FIRE,
-                 FIRE_L, EMBER, APPLE, CARROT, BRASS, BRASS_D, BRASS_L, MIST, MIST_D, SKY_GOLD, DUSK, STRAW, STRAW_D,
-                 VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, limb,
+                 plaster_wall, stones, ceiling_beams, tile_floor, window, mist_band, fmt, shade, INK, PLASTER,
+                 PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT, SAGE, SAGE_D, DRESSER_BLUE,
+                 DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, FIRE, FIRE_L, APPLE, CARROT, BRASS, BRASS_D,
+                 BRASS_L, MIST, SKY_GOLD, STRAW, STRAW_D, VIEW_W, VIEW_H)
 import characters
 import items
 import pieces

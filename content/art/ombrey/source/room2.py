@@ -9,14 +9,10 @@ placed by one mapping per view.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, smooth, limb,
-                 blob, stones, timber, flag_floor, window, corners, fmt, shade, mix, DRESSER_BLUE_D, INK, PAPER, CREAM,
-                 PLASTER,
-                 PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D,
-                 IRON, IRON_L, IRON_D, FIRE, FIRE_L, APPLE, APPLE_D, CARROT, BRASS, BRASS_D, BRASS_L, MIST, MIST_D,
-                 STRAW, STRAW_D, DUSK, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, limb, stones,
+                 timber, flag_floor, window, corners, fmt, shade, DRESSER_BLUE_D, INK, WOOD, WOOD_D, WOOD_L, WHEAT,
+                 WHEAT_D, SAGE_D, IRON, IRON_L, IRON_D, APPLE_D, STRAW, STRAW_D, DUSK, VIEW_W)
 import items
-import pieces
 
 LEFT_RIGHT_DOWN = ("left", "right", "down")
 FLOOR_02 = 600

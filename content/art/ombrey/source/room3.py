@@ -11,14 +11,12 @@ contact shadows only, nothing casts a long shadow.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, rng, group, smooth, limb, blob, grain, contact_shadow,
-                 plaster_wall, stones, timber, tiled_roof, plank_wall, sky, hills, tree_line, mist_band, ground,
-                 tufts, hedge, fence, earth_floor, light_layer, shade, mix, fmt, star_points,
-                 INK, INK_SOFT, PAPER, CREAM, MIST, MIST_D, DUSK, SKY_GOLD, PLASTER, PLASTER_D, STONE, STONE_D,
-                 TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, DRESSER_BLUE,
-                 DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, WOOD, WOOD_D, WOOD_L, FIRE, FIRE_L,
-                 BRASS, BRASS_D, BRASS_L, WATER, WATER_D, STRAW, STRAW_D, DYE_BLUE, DYE_RED, DYE_YELLOW,
-                 CARROT, CARROT_D, SILVER_L, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, rng, group, smooth, limb, blob, grain, contact_shadow, plaster_wall,
+                 stones, tiled_roof, plank_wall, sky, hills, tree_line, mist_band, ground, tufts, hedge, fence,
+                 light_layer, Frame, frame_on, shade, mix, fmt, star_points, INK, INK_SOFT, MIST, MIST_D, DUSK,
+                 SKY_GOLD, STONE, STONE_D, TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D,
+                 DRESSER_BLUE, DRESSER_BLUE_L, IRON, IRON_L, WOOD, WOOD_D, WOOD_L, FIRE, FIRE_L, BRASS, BRASS_D,
+                 BRASS_L, DYE_BLUE, DYE_RED, DYE_YELLOW, VIEW_W, VIEW_H)
 import animals
 import items
 import pieces
@@ -37,38 +35,6 @@ SHIRTS = ((276, DYE_BLUE), (336, DYE_RED), (396, DYE_YELLOW))   # left to right:
 HENS_OUT = ((452, 778, 1, "speckled", "peck"), (540, 783, -1, "russet", "peck"), (612, 770, -1, "white", "stand"))
 
 SHED_INK = "#4a3a2c"
-
-
-class Frame:
-    """A window of the yard enlarged f times into a 720 x 800 view, with its top-left corner at the
-    yard's (x0, y0). ow is the outline in yard units: 2.2 px on screen in the room view, 3.2 px in a
-    close-up."""
-
-    def __init__(self, x0=0.0, y0=0.0, f=1.0):
-        self.x0, self.y0, self.f = x0, y0, f
-        self.ow = (2.2 if f == 1 else 3.2) / f
-
-    def open(self, s):
-        s.open("translate(%s,%s) scale(%s)" % (fmt(-self.x0 * self.f), fmt(-self.y0 * self.f), fmt(self.f)))
-
-    def pt(self, x, y):
-        return (x - self.x0) * self.f, (y - self.y0) * self.f
-
-    def yard(self, x, y):
-        """The yard point under the view's pixel (x, y)."""
-        return self.x0 + x / self.f, self.y0 + y / self.f
-
-    def box(self):
-        """The yard rect this view shows: x0, y0, x1, y1."""
-        return self.x0, self.y0, self.x0 + VIEW_W / self.f, self.y0 + VIEW_H / self.f
-
-
-def frame_on(place, at, k):
-    """The frame that draws the piece standing at place = (x, y, k0) at scale k with its origin at
-    the view's pixel at = (x, y)."""
-    x, y, k0 = place
-    f = k / float(k0)
-    return Frame(x - at[0] / f, y - at[1] / f, f)
 
 
 YARD = Frame()

@@ -11,80 +11,25 @@ stands, through the hatch; the loft by its gable window.
 """
 
 import math
-import re
 
-from art import (Svg, picture, sprite, hotspot, light_layer, group, outline, contact_shadow, rng, grain, smooth,
-                 limb, blob, timber, plank_wall, earth_floor, plank_floor, mist_band, tree_line, hills, star_points,
-                 shade, mix, fmt, INK, INK_SOFT, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D,
-                 IRON, IRON_L, IRON_D, BRASS, BRASS_L, BRASS_D, MIST, MIST_D, SKY_GOLD, SAGE, SAGE_D, SAGE_L, DUSK,
-                 FIRE, FIRE_L, STONE, STONE_D, TIN, TIN_D, SILVER_L, APPLE, DYE_BLUE, CREAM, PAPER)
+from art import (picture, sprite, hotspot, light_layer, straw, f1, group, contact_shadow, rng, grain, smooth, limb,
+                 blob, timber, plank_wall, earth_floor, plank_floor, mist_band, tree_line, star_points, shade, mix,
+                 fmt, INK, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, IRON, IRON_L, IRON_D, BRASS, BRASS_L,
+                 BRASS_D, MIST, MIST_D, SKY_GOLD, SAGE, SAGE_D, SAGE_L, DUSK, FIRE, FIRE_L, TIN, TIN_D, SILVER_L,
+                 DYE_BLUE)
 import animals
 import items
 import pieces
 
-
-def f1(v):
-    """One decimal is plenty for texture strokes (straws, stubble, leaves): smaller files."""
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else "%.1f" % r
 
 ROOM = ("left", "right")
 DETAIL = ("down",)
 
 BARN = shade(mix(WOOD, "#7a6a5a", 0.35), -0.12)     # weathered barn boards
 BARN_D = shade(BARN, -0.35)
-HAY, HAY_D, HAY_L = "#dcb458", "#a88232", "#f0d488"
-
-
-# Pictures made of other pictures ----------------------------------------------------------------
-_EMBEDS = [0]
-
-
-def embed(dst, src):
-    """Copies the shapes of src into dst (inside whatever group dst has open), renaming src's
-    gradients so they cannot clash with dst's own."""
-    _EMBEDS[0] += 1
-    tag = "e%d" % _EMBEDS[0]
-    ren = lambda text: re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + tag + m.group(2), text)
-    dst.defs.extend(ren(d) for d in src.defs)
-    dst.body.extend(ren(b) for b in src.body)
-
-
-def crop_picture(name, rect, layers):
-    """A hotspot's own picture: what the full view shows inside rect (x, y, w, h), made from the
-    same layers (registered pictures or unregistered Svgs of the full view), so it lines up exactly
-    with the view under it."""
-    x, y, w, h = rect
-    s = picture("rooms/" + name, w, h)
-    s.open("translate(%s,%s)" % (fmt(-x), fmt(-y)))
-    from art import PICTURES
-    for layer in layers:
-        embed(s, PICTURES[layer] if isinstance(layer, str) else layer)
-    s.close()
-    sprite(name, ["rooms/" + name])
-    return s
-
-
-def scratch(w=720, h=800):
-    """A full-view drawing that is not a picture of its own (it only goes into crops)."""
-    return Svg(w, h)
 
 
 # Small things that recur in these rooms --------------------------------------------------------------
-def straw(s, x0, y0, x1, y1, n, seed, k=1.0, colours=(HAY, HAY_L, HAY_D), width=1.8, opacity=0.8, slant=0.5):
-    """Loose straws strewn over an area: short strokes in the hay's three colours."""
-    r = rng(x0, y0, x1, y1, seed, "straw")
-    groups = [[], [], []]
-    for i in range(n):
-        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
-        ln = r.uniform(8, 22) * k
-        a = r.uniform(-slant, slant) + (math.pi if r.random() < 0.5 else 0)
-        groups[i % 3].append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a) * 0.6)))
-    for d, c in zip(groups, colours):
-        if d:
-            s.path(" ".join(d), stroke=c, stroke_width=width * k, opacity=opacity, stroke_linecap="round")
-
-
 def _heap_top(t):
     u = 2 * t - 1
     return max(0.0, 1 - u * u) ** 0.55
@@ -101,8 +46,8 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         inner = 0 < i < n
         pts.append((cx - w / 2.0 + w * t + (r.uniform(-1, 1) * w * 0.012 if inner else 0),
                     base - h * _heap_top(t) * (r.uniform(0.9, 1.04) if inner else 1)))
-    s.path(smooth(pts) + " Z", fill=s.linear([(0, mix(HAY_L, "#ffffff", lit * 0.3)), (0.55, HAY),
-                                              (1, shade(HAY_D, -0.25))]))
+    s.path(smooth(pts) + " Z", fill=s.linear([(0, mix(WHEAT_L, "#ffffff", lit * 0.3)), (0.55, WHEAT),
+                                              (1, shade(WHEAT_D, -0.25))]))
     scale = (w / 300.0) ** 0.5
     # Clumps: soft darker hollows between the tufts.
     clumps = []
@@ -111,7 +56,7 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         top = base - h * _heap_top(t)
         y = r.uniform(top + h * 0.15, base - h * 0.1)
         clumps.append(blob(s, cx - w / 2.0 + w * t, y, w * r.uniform(0.05, 0.1), h * r.uniform(0.04, 0.08), r, n=6))
-    s.path(" ".join(clumps), fill=HAY_D, opacity=0.35)
+    s.path(" ".join(clumps), fill=WHEAT_D, opacity=0.35)
     wisps = []
     for i in range(int(w * h / 450) + 8):
         t = r.uniform(0.05, 0.95)
@@ -121,9 +66,9 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         a = r.uniform(-0.7, 0.7) + (0.5 - t) * 1.4 * (1 - (y - top) / max(1.0, base - top))
         ln = r.uniform(10, 24) * scale
         wisps.append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a))))
-    s.path(" ".join(wisps[::2]), stroke=HAY_D, stroke_width=max(1.2, ow * 0.7), opacity=0.7, stroke_linecap="round")
-    s.path(" ".join(wisps[1::2]), stroke=HAY_L, stroke_width=max(1.0, ow * 0.6), opacity=0.8, stroke_linecap="round")
-    s.path(smooth(pts[1:-1]), stroke=HAY_L, stroke_width=ow * 1.4, opacity=0.35 + lit * 0.3,
+    s.path(" ".join(wisps[::2]), stroke=WHEAT_D, stroke_width=max(1.2, ow * 0.7), opacity=0.7, stroke_linecap="round")
+    s.path(" ".join(wisps[1::2]), stroke=WHEAT_L, stroke_width=max(1.0, ow * 0.6), opacity=0.8, stroke_linecap="round")
+    s.path(smooth(pts[1:-1]), stroke=WHEAT_L, stroke_width=ow * 1.4, opacity=0.35 + lit * 0.3,
            transform="translate(0,%s)" % f1(ow * 1.6))
     s.path(smooth(pts), stroke=INK, stroke_width=ow, stroke_linejoin="round", stroke_linecap="round")
     out = []
@@ -135,7 +80,7 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         x = cx - w / 2.0 + w * t
         out.append("M%s,%s l%s,%s" % (f1(x), f1(top + 3), f1(ln * math.cos(a)), f1(ln * math.sin(a))))
     s.path(" ".join(out), stroke=INK, stroke_width=ow * 0.6 + 1.6, opacity=0.6, stroke_linecap="round")
-    s.path(" ".join(out), stroke=HAY_L, stroke_width=1.6, stroke_linecap="round")
+    s.path(" ".join(out), stroke=WHEAT_L, stroke_width=1.6, stroke_linecap="round")
 
 
 def bale(s, x, y, w, h, ow, depth=0.35, seed=0, side=1):
@@ -144,18 +89,18 @@ def bale(s, x, y, w, h, ow, depth=0.35, seed=0, side=1):
     d = h * depth
     sx = side * w * 0.18
     top = [(x, y), (x + w, y), (x + w + sx, y - d), (x + sx, y - d)]
-    s.poly(top, fill=s.linear([(0, HAY_L), (1, HAY)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.poly(top, fill=s.linear([(0, WHEAT_L), (1, WHEAT)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
     ex = x + w if side > 0 else x
     end = [(ex, y), (ex + sx, y - d), (ex + sx, y - d + h), (ex, y + h)]
-    s.poly(end, fill=shade(HAY_D, -0.15), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, fill=s.linear([(0, HAY), (1, shade(HAY_D, -0.1))]), stroke=INK, stroke_width=ow)
+    s.poly(end, fill=shade(WHEAT_D, -0.15), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.rect(x, y, w, h, fill=s.linear([(0, WHEAT), (1, shade(WHEAT_D, -0.1))]), stroke=INK, stroke_width=ow)
     r = rng(x, y, w, h, seed, "bale")
     d1 = []
     for i in range(int(w * h / 120)):
         px, py = r.uniform(x + 3, x + w - 3), r.uniform(y + 3, y + h - 3)
         ln = r.uniform(6, 14) * (h / 60.0) ** 0.5
         d1.append("M%s,%s l%s,%s" % (f1(px), f1(py), f1(ln), f1(r.uniform(-2, 2))))
-    s.path(" ".join(d1), stroke=HAY_D, stroke_width=max(1.0, h / 60.0), opacity=0.6, stroke_linecap="round")
+    s.path(" ".join(d1), stroke=WHEAT_D, stroke_width=max(1.0, h / 60.0), opacity=0.6, stroke_linecap="round")
     for t in (0.28, 0.72):
         bx = x + w * t
         s.path("M%s,%s L%s,%s L%s,%s" % (f1(bx + sx), f1(y - d), f1(bx), f1(y), f1(bx), f1(y + h)),
@@ -244,7 +189,7 @@ def stall_back(s, ow, wide=False):
     s.rect(0, 30, 720, fl - 30, fill=s.linear([(0, "#1a1008", 0.35), (0.5, "#1a1008", 0.1), (1, "#1a1008", 0.25)]))
     # The loft's beam over the stall, wisps of hay hanging from its boards.
     timber(s, -10, -30, 740, 62, ow=ow, colour=shade(WOOD_D, -0.1), vertical=False, seed=12)
-    straw(s, 0, 34, 720, 52, 40, seed=13, width=2, slant=1.5, colours=(HAY_D, HAY, HAY_D))
+    straw(s, 0, 34, 720, 52, 40, seed=13, width=2, slant=1.5, colours=(WHEAT_D, WHEAT, WHEAT_D))
     # A girt across the back wall, and the stall's corner posts against it.
     timber(s, 0, 120, 720, 26, ow=ow, colour=shade(BARN, -0.1), vertical=False, seed=2)
     for px in (56, 664):
@@ -260,7 +205,7 @@ def stall_back(s, ow, wide=False):
         s.line(x, ry0, x + (4 if i > 4 else -4), ry1, stroke=WOOD_L, width=9, stroke_linecap="round")
     timber(s, rx0 - 10, ry0 - 14, rx1 - rx0 + 20, 18, ow=ow, colour=WOOD, vertical=False, seed=4)
     timber(s, rx0 - 4, ry1 - 6, rx1 - rx0 + 8, 16, ow=ow, colour=WOOD, vertical=False, seed=6)
-    straw(s, rx0, ry1 + 6, rx1, ry1 + 40, 18, seed=1, colours=(HAY, HAY_L, HAY_D), width=2, slant=1.3)
+    straw(s, rx0, ry1 + 6, rx1, ry1 + 40, 18, seed=1, colours=(WHEAT, WHEAT_L, WHEAT_D), width=2, slant=1.3)
     # The manger under it: a plank trough on two legs, hay in it.
     mx0, mx1, my = 76, 346, 390
     for lx in (mx0 + 24, mx1 - 24):
@@ -520,10 +465,10 @@ def _big_door_view(s, x, y, w, h, ow):
     s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         fmt(sx - 30), fmt(sy), fmt(sx - 33), fmt(sy - 24), fmt(sx - 28), fmt(sy - 40), fmt(sx - 16), fmt(sy - 50),
         fmt(sx - 4), fmt(sy - 58), fmt(sx + 4), fmt(sy - 58), fmt(sx + 16), fmt(sy - 50), fmt(sx + 28), fmt(sy - 40),
-        fmt(sx + 33), fmt(sy - 24), fmt(sx + 30), fmt(sy)), fill=mix(HAY, MIST, 0.35), stroke=mix(INK, MIST, 0.5),
+        fmt(sx + 33), fmt(sy - 24), fmt(sx + 30), fmt(sy)), fill=mix(WHEAT, MIST, 0.35), stroke=mix(INK, MIST, 0.5),
         stroke_width=1.4)
     s.path("M%s,%s q%s,4 %s,0 M%s,%s q%s,4 %s,0" % (fmt(sx - 28), fmt(sy - 18), fmt(28), fmt(56), fmt(sx - 22),
-                                                  fmt(sy - 36), fmt(22), fmt(44)), stroke=mix(HAY_D, MIST, 0.4),
+                                                  fmt(sy - 36), fmt(22), fmt(44)), stroke=mix(WHEAT_D, MIST, 0.4),
            stroke_width=1.4)
     mist_band(s, hy - 30, 70, x, x + w, opacity=0.7, seed=5)
     s.rect(x, y, w, h, stroke=INK, stroke_width=ow)
@@ -784,7 +729,7 @@ def hole(s, ow):
     # The nest's hay at the back of the hole.
     s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (fmt(xl + 4), fmt(yl - 10), fmt(xl + 40), fmt(yl - 60), fmt(xr - 40),
                                                    fmt(yr - 70), fmt(xr - 2), fmt(yr - 10), fmt(xl), fmt(yl)),
-           fill=s.linear([(0, HAY_D), (1, shade(HAY_D, -0.4))]), opacity=0.9)
+           fill=s.linear([(0, WHEAT_D), (1, shade(WHEAT_D, -0.4))]), opacity=0.9)
 
 
 def nest_rim(s, ow):
@@ -793,7 +738,7 @@ def nest_rim(s, ow):
     s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         fmt(xl - 8), fmt(yl + 4), fmt(xl + 30), fmt(yl - 26), fmt(xr - 40), fmt(yr - 30), fmt(xr + 6), fmt(yr + 2),
         fmt(xr - 30), fmt(yr + 16), fmt(xl + 30), fmt(yl + 14), fmt(xl - 8), fmt(yl + 4)),
-        fill=s.linear([(0, HAY_L), (1, HAY_D)]), stroke=INK, stroke_width=ow * 0.8)
+        fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]), stroke=INK, stroke_width=ow * 0.8)
     straw(s, xl - 10, yl - 14, xr + 6, yr + 10, 46, seed=31, width=2.4, slant=0.9)
 
 

@@ -11,15 +11,13 @@ exactly what its parent shows, closer.
 import math
 
 import art
-from art import (picture, sprite, hotspot, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, blob,
-                 INK, PAPER, MIST, MIST_D, SKY_GOLD, DUSK, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
-                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, FIRE, FIRE_L, APPLE, APPLE_D, IRON, IRON_D, IRON_L, BRASS,
-                 BRASS_D, BRASS_L, PLASTER, PLASTER_D, TERRACOTTA, PINAFORE, PINAFORE_D, DOLL_DRESS, DYE_RED,
-                 DYE_BLUE, DYE_GREEN, DYE_YELLOW, CREAM, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, light_layer, paint_light, view_layer, crop_picture, flowers, grass_blades,
+                 fmt, shade, group, contact_shadow, rng, INK, SAGE, SAGE_D, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
+                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, FIRE_L, APPLE_D, IRON, IRON_L, BRASS, PLASTER_D, DOLL_DRESS,
+                 DYE_RED, DYE_BLUE, DYE_GREEN, DYE_YELLOW)
 import characters
 import items
 import pieces
-from room7 import (paint_light, light_picture, layer, crop_picture, pebbles, flowers, grass_blades)
 
 INSIDE = "mill"
 OUTSIDE = "sunset"
@@ -639,10 +637,11 @@ L09 = dict(key=(470, 370, 520), fill=(120, 640, 300), pools=((360, 610, 120, FIR
 
 
 def build_09():
-    base = layer("09_base", _09_base)
-    front = layer("09_front", _09_front)
-    light = light_picture("rooms/09_light", OUTSIDE, **L09)
-    mills = [layer("09_mill_%d" % a, _09_mill, a) for a in SAILS]
+    base = view_layer("09_base", _09_base)
+    front = view_layer("09_front", _09_front)
+    light = "rooms/09_light"
+    light_layer(light, OUTSIDE, **L09)
+    mills = [view_layer("09_mill_%d" % a, _09_mill, a) for a in SAILS]
     sprite("09_mill", [base, mills[0], front, light])
     for i, m in enumerate(mills):
         sprite("09_sails_%d" % (i + 1), [base, m, front, light])
@@ -855,12 +854,13 @@ L0901 = dict(key=(390, 250, 380), fill=(150, 300, 300),
 
 
 def build_09_01():
-    base = layer("09_01_base", _09_01_base)
-    light = light_picture("rooms/09_01_light", INSIDE, **L0901)
+    base = view_layer("09_01_base", _09_01_base)
+    light = "rooms/09_01_light"
+    light_layer(light, INSIDE, **L0901)
     sprite("09_01_base", [base, light])
-    sprite("09_01_posy_sad", [layer("09_01_posy_sad", _09_01_posy, "asking")])
-    sprite("09_01_posy_happy", [layer("09_01_posy_happy", _09_01_posy, "pleased")])
-    sprite("09_01_chest_open", [layer("09_01_chest_open", _09_01_chest)])
+    sprite("09_01_posy_sad", [view_layer("09_01_posy_sad", _09_01_posy, "asking")])
+    sprite("09_01_posy_happy", [view_layer("09_01_posy_happy", _09_01_posy, "pleased")])
+    sprite("09_01_chest_open", [view_layer("09_01_chest_open", _09_01_chest)])
     hotspot("09_01", "`Drawings`: zoom 09_01_01", 70, 120, 200, 250)
     hotspot("09_01", "`Corner`: zoom 09_01_02", 380, 300, 330, 190)
 
@@ -876,8 +876,8 @@ L090101 = dict(key=(820, 260, 700), fill=(0, 600, 400), shafts=(([(720, 120), (7
 
 
 def build_09_01_01():
-    sprite("09_01_01_drawings", [layer("09_01_01_drawings", _09_01_01),
-                                 light_picture("rooms/09_01_01_light", INSIDE, **L090101)])
+    light_layer("rooms/09_01_01_light", INSIDE, **L090101)
+    sprite("09_01_01_drawings", [view_layer("09_01_01_drawings", _09_01_01), "rooms/09_01_01_light"])
 
 
 # View 09_01_02: Posy's corner -------------------------------------------------------------------------
@@ -893,11 +893,12 @@ L090102 = dict(key=(75, 170, 420), fill=(600, 400, 300),
 
 
 def build_09_01_02():
-    base = layer("09_01_02_base", lambda s: (corner_scene(s), chest_in(s, FS, 3.2, knobs=START_KNOBS)))
-    sprite("09_01_02_base", [base, light_picture("rooms/09_01_02_light", INSIDE, **L090102)])
-    sprite("09_01_02_posy_sad", [layer("09_01_02_posy_sad", _09_01_02_posy, "asking")])
-    sprite("09_01_02_posy_happy", [layer("09_01_02_posy_happy", _09_01_02_posy, "pleased")])
-    sprite("09_01_02_chest_open", [layer("09_01_02_chest_open", chest_in, FS, 3.2, "open", knobs=SOLVED_KNOBS)])
+    base = view_layer("09_01_02_base", lambda s: (corner_scene(s), chest_in(s, FS, 3.2, knobs=START_KNOBS)))
+    light_layer("rooms/09_01_02_light", INSIDE, **L090102)
+    sprite("09_01_02_base", [base, "rooms/09_01_02_light"])
+    sprite("09_01_02_posy_sad", [view_layer("09_01_02_posy_sad", _09_01_02_posy, "asking")])
+    sprite("09_01_02_posy_happy", [view_layer("09_01_02_posy_happy", _09_01_02_posy, "pleased")])
+    sprite("09_01_02_chest_open", [view_layer("09_01_02_chest_open", chest_in, FS, 3.2, "open", knobs=SOLVED_KNOBS)])
     hotspot("09_01_02", "`Bed`: zoom 09_01_02_01", 60, 390, 360, 240)
     hotspot("09_01_02", "`ShelfAndChest`: zoom 09_01_02_02", 430, 320, 280, 310)
 
@@ -935,11 +936,12 @@ def _09010201_painters(mood):
 
 
 def build_09_01_02_01():
-    base = layer("09_01_02_01_base", _09_01_02_01_base)
-    light = light_picture("rooms/09_01_02_01_light", INSIDE, **L09010201)
+    base = view_layer("09_01_02_01_base", _09_01_02_01_base)
+    light = "rooms/09_01_02_01_light"
+    light_layer(light, INSIDE, **L09010201)
     for name, mood in (("09_01_02_01_before", "asking"), ("09_01_02_01_after", "pleased"), ("09_01_02_01_hug_1", "jump"),
                        ("09_01_02_01_hug_2", "hug_dolls"), ("09_01_02_01_hug_3", "give_ladle")):
-        sprite(name, [base, layer(name.replace("09_01_02_01_", "09_01_02_01_posy_"), _09_01_02_01_posy, mood), light])
+        sprite(name, [base, view_layer(name.replace("09_01_02_01_", "09_01_02_01_posy_"), _09_01_02_01_posy, mood), light])
     crop_picture("09_01_02_01_waiting", TALK09, _09010201_painters("waiting"))
     tails = ((190, 186), (105, 186), (20, 186))
     for i, (which, item, tail) in enumerate(zip(("bun", "button", "bobbin"), ("item025", "item026", "item027"), tails)):
@@ -969,14 +971,15 @@ L09010202 = dict(key=(-200, 80, 700), fill=(600, 500, 320),
 
 
 def build_09_01_02_02():
-    base = layer("09_01_02_02_base", _09_01_02_02_base)
-    light = light_picture("rooms/09_01_02_02_light", INSIDE, **L09010202)
-    sprite("09_01_02_02_before", [base, layer("09_01_02_02_tea", _09_01_02_02_shelf, False), light])
-    sprite("09_01_02_02_after", [base, layer("09_01_02_02_tea_dolls", _09_01_02_02_shelf, True), light])
+    base = view_layer("09_01_02_02_base", _09_01_02_02_base)
+    light = "rooms/09_01_02_02_light"
+    light_layer(light, INSIDE, **L09010202)
+    sprite("09_01_02_02_before", [base, view_layer("09_01_02_02_tea", _09_01_02_02_shelf, False), light])
+    sprite("09_01_02_02_after", [base, view_layer("09_01_02_02_tea_dolls", _09_01_02_02_shelf, True), light])
     answer = SOLVED_KNOBS
     for name, state in (("09_01_02_02_chest_shut", "shut"), ("09_01_02_02_chest_pie", "ajar"),
                         ("09_01_02_02_chest_open", "open"), ("09_01_02_02_opening", "lifting")):
-        sprite(name, [layer(name, chest_in, ID, 3.2, state, knobs=None if state == "shut" else answer)])
+        sprite(name, [view_layer(name, chest_in, ID, 3.2, state, knobs=None if state == "shut" else answer)])
     dial_knob()
     for i, rect in enumerate(KNOBS):
         hotspot("09_01_02_02", "`Chest/Inputs/Knob%d`: dial (child image `Head`, 90 x 90, centred)" % (i + 1), *rect,
