@@ -369,6 +369,14 @@ def f1(v):
     return str(int(r)) if r == int(r) else "%.1f" % r
 
 
+def glint(s, x, y, r, opacity=1.0):
+    """A four-pointed glint of light on something small and shiny (a coin in the straw, the key
+    under the water)."""
+    s.glow(x, y, r * 2.3, "#fff4c8", 0.65 * opacity)
+    s.poly(star_points(x, y, r, r * 0.22, n=4, rot=-90), fill="#fffbe8", opacity=opacity)
+    s.poly(star_points(x, y, r * 0.55, r * 0.14, n=4, rot=-45), fill="#fff4c0", opacity=0.85 * opacity)
+
+
 # Room-view helpers: walls ------------------------------------------------------------------
 def corners(s, x0, y0, x1, y1, strength=0.2, colour="#2a1a14"):
     """Walls darken towards the corners of the room."""

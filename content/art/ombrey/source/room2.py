@@ -13,6 +13,7 @@ from art import (picture, sprite, hotspot, light_layer, group, outline, contact_
                  timber, flag_floor, window, corners, fmt, shade, DRESSER_BLUE_D, INK, WOOD, WOOD_D, WOOD_L, WHEAT,
                  WHEAT_D, SAGE_D, IRON, IRON_L, IRON_D, APPLE_D, STRAW, STRAW_D, DUSK, VIEW_W)
 import items
+import pieces
 
 LEFT_RIGHT_DOWN = ("left", "right", "down")
 FLOOR_02 = 600
@@ -232,9 +233,9 @@ def _room():
     s.path("M-10,%s L80,%s L190,800 L-10,800 Z" % (FLOOR_02, FLOOR_02), fill=s.linear([(0, "#ffc880", 0.35),
                                                                                         (1, "#ffc880", 0)]))
     # Foreground: flour sacks at the left, a sack and a broom at the right.
-    _flour_sack(s, 30, 850, 0.9, seed=1)
-    _flour_sack(s, 132, 870, 0.72, seed=2)
-    _flour_sack(s, 700, 860, 0.85, seed=3)
+    pieces.sack(s, 30, 850, 153, 200, 2.2)
+    pieces.sack(s, 132, 870, 122, 160, 2.2)
+    pieces.sack(s, 700, 860, 144, 189, 2.2)
     _broom(s, 676, 770)
     # The potato sack and the corn bin, the two things here a hand reaches for.
     sack(s, *SACK_IN[v], potato=False, ow=2.2)
@@ -253,20 +254,6 @@ def _room():
     sprite("02_bin_open", ["rooms/02_bin_open"])
     hotspot(v, "`Sack`: zoom 02_01", 110, 440, 200, 230, arrows=LEFT_RIGHT_DOWN)
     hotspot(v, "`Bin`: zoom 02_02", 430, 410, 200, 260, arrows=LEFT_RIGHT_DOWN)
-
-
-def _flour_sack(s, x, y, k, seed=0):
-    ow = 2.2 / k
-    group(s, x, y, k)
-    contact_shadow(s, 0, -6, 90, 12, 0.45)
-    s.path("M-80,-10 C-96,-90 -80,-170 -50,-196 C-30,-214 30,-214 50,-196 C80,-170 96,-90 80,-10 C40,4 -40,4 -80,-10 Z",
-           fill=s.radial([(0, "#b8ae98"), (0.7, "#958a74"), (1, "#6e6454")], cx="40%", cy="30%"), stroke=INK,
-           stroke_width=ow)
-    s.path("M-50,-196 C-40,-226 -20,-236 0,-232 C20,-236 40,-226 50,-196", stroke=INK, stroke_width=ow, fill="#a89e88")
-    s.path("M-34,-206 C-10,-196 10,-196 34,-206", stroke="#8a6a44", stroke_width=4)
-    s.path("M-40,-120 C-20,-110 20,-110 40,-120 M-40,-96 C-20,-86 20,-86 40,-96", stroke=DUSK, stroke_width=4,
-           opacity=0.5)
-    s.close()
 
 
 def _broom(s, x, y):

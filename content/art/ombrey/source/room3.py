@@ -11,7 +11,7 @@ contact shadows only, nothing casts a long shadow.
 
 import math
 
-from art import (picture, sprite, hotspot, rng, group, smooth, limb, blob, grain, contact_shadow, plaster_wall,
+from art import (glint, picture, sprite, hotspot, rng, group, smooth, limb, blob, grain, contact_shadow, plaster_wall,
                  stones, tiled_roof, plank_wall, sky, hills, tree_line, mist_band, ground, tufts, hedge, fence,
                  light_layer, Frame, frame_on, shade, mix, fmt, star_points, INK, INK_SOFT, MIST, MIST_D, DUSK,
                  SKY_GOLD, STONE, STONE_D, TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D,
@@ -423,7 +423,7 @@ def yard(s, fr, well=True):
     coop(s, x, y, k, ow, holes="empty")
     if seen(400, 740, 660, 800):
         coop_front(s, ow)
-    bale(s, 648, 540, 0.5, ow)
+    pieces.bale(s, 594, 500, 108, 40, ow, side=-1, seed=3)
     if seen(0, 640, 260, 800):
         wheelbarrow(s, 128, 800, 0.62, ow)
     if seen(640, 700, 720, 800):
@@ -464,21 +464,6 @@ def coop_front(s, ow):
         s.circle(dx, dy - 17, 3.2, fill="#f2c94e", stroke=INK, stroke_width=ow * 0.3)
     s.path(" ".join("M%s,%s q4,-4 8,0 q-4,3 -8,0" % (fmt(418 + i * 6), fmt(790 - (i % 2) * 3)) for i in range(5)),
            fill=SAGE, stroke=INK, stroke_width=ow * 0.3)
-
-
-def bale(s, x, y, k, ow):
-    w = ow / k
-    group(s, x, y, k)
-    contact_shadow(s, 0, 0, 120, 12, 0.4)
-    s.path("M-110,0 L-110,-120 C-110,-132 110,-132 110,-120 L110,0 Z", fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]),
-           stroke=INK, stroke_width=w)
-    r = rng("bale", x)
-    s.path(" ".join("M%s,%s l%s,%s" % (fmt(r.uniform(-100, 100)), fmt(r.uniform(-118, -6)), fmt(r.uniform(-16, 16)),
-                                        fmt(r.uniform(-4, 4))) for _ in range(40)), stroke=WHEAT_D, stroke_width=2.4,
-           opacity=0.7)
-    for bx in (-50, 50):
-        s.path("M%s,-126 L%s,0" % (fmt(bx), fmt(bx)), stroke="#7a5a30", stroke_width=5)
-    s.close()
 
 
 # View 03 -----------------------------------------------------------------------------------------
@@ -930,13 +915,6 @@ def shaft(s, ow):
     s.ellipse(cx, cy, rx, ry, fill=s.radial([(0, "#6a808a"), (0.7, "#2a3a42"), (1, "#101618")]))
     s.ellipse(cx - 5, cy - 4, rx * 0.5, ry * 0.45, fill=mix(MIST, SKY_GOLD, 0.3), opacity=0.4)
     s.ellipse(cx, cy, rx, ry, stroke="#000000", stroke_width=2, opacity=0.6)
-
-
-def glint(s, x, y, size):
-    """The little key's glint on the water: a bright four-pointed star."""
-    s.glow(x, y, size * 2.4, "#fff4c0", 0.55)
-    s.poly(star_points(x, y, size, size * 0.22, n=4, rot=-90), fill="#fffbe8")
-    s.poly(star_points(x, y, size * 0.55, size * 0.14, n=4, rot=-45), fill="#fff0b0", opacity=0.9)
 
 
 def shaft_rope(s, ow, end, hook_size=1.0, magnet=None, key=False):

@@ -12,7 +12,7 @@ stands, through the hatch; the loft by its gable window.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, straw, f1, group, contact_shadow, rng, grain, smooth, limb,
+from art import (glint, picture, sprite, hotspot, light_layer, straw, f1, group, contact_shadow, rng, grain, smooth, limb,
                  blob, timber, plank_wall, earth_floor, plank_floor, mist_band, tree_line, star_points, shade, mix,
                  fmt, INK, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, IRON, IRON_L, IRON_D, BRASS, BRASS_L,
                  BRASS_D, MIST, MIST_D, SKY_GOLD, SAGE, SAGE_D, SAGE_L, DUSK, FIRE, FIRE_L, TIN, TIN_D, SILVER_L,
@@ -83,30 +83,6 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
     s.path(" ".join(out), stroke=WHEAT_L, stroke_width=1.6, stroke_linecap="round")
 
 
-def bale(s, x, y, w, h, ow, depth=0.35, seed=0, side=1):
-    """A square bale of hay seen from the front and a little above: its top, its front, two twine
-    bands; side 1 shows its right end, -1 its left end."""
-    d = h * depth
-    sx = side * w * 0.18
-    top = [(x, y), (x + w, y), (x + w + sx, y - d), (x + sx, y - d)]
-    s.poly(top, fill=s.linear([(0, WHEAT_L), (1, WHEAT)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    ex = x + w if side > 0 else x
-    end = [(ex, y), (ex + sx, y - d), (ex + sx, y - d + h), (ex, y + h)]
-    s.poly(end, fill=shade(WHEAT_D, -0.15), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, fill=s.linear([(0, WHEAT), (1, shade(WHEAT_D, -0.1))]), stroke=INK, stroke_width=ow)
-    r = rng(x, y, w, h, seed, "bale")
-    d1 = []
-    for i in range(int(w * h / 120)):
-        px, py = r.uniform(x + 3, x + w - 3), r.uniform(y + 3, y + h - 3)
-        ln = r.uniform(6, 14) * (h / 60.0) ** 0.5
-        d1.append("M%s,%s l%s,%s" % (f1(px), f1(py), f1(ln), f1(r.uniform(-2, 2))))
-    s.path(" ".join(d1), stroke=WHEAT_D, stroke_width=max(1.0, h / 60.0), opacity=0.6, stroke_linecap="round")
-    for t in (0.28, 0.72):
-        bx = x + w * t
-        s.path("M%s,%s L%s,%s L%s,%s" % (f1(bx + sx), f1(y - d), f1(bx), f1(y), f1(bx), f1(y + h)),
-               stroke="#7a4a2a", stroke_width=max(1.6, h / 28.0), stroke_linejoin="round")
-
-
 def pitchfork(s, x0, y0, x1, y1, ow, k=1.0):
     """A pitchfork from its handle's end (x0, y0) to its tines' tips (x1, y1)."""
     dx, dy = x1 - x0, y1 - y0
@@ -159,13 +135,6 @@ def pigeon(s, x, y, k, ow, facing=1, colour="#9aa0aa"):
     s.path("M35,-27 l7,2 l-7,2 Z", fill="#e8c8a0", stroke=INK, stroke_width=w * 0.5)
     s.path("M-2,2 v5 M8,2 v5", stroke="#d87a6a", stroke_width=2.4, stroke_linecap="round")
     s.close()
-
-
-def sparkle(s, x, y, r, opacity=1.0):
-    """A four-pointed glint of light."""
-    s.glow(x, y, r * 2.2, "#fff4c8", 0.7 * opacity)
-    s.poly(star_points(x, y, r, r * 0.22, n=4, rot=-90), fill="#fffbe8", opacity=opacity)
-    s.poly(star_points(x, y, r * 0.55, r * 0.14, n=4, rot=-45), fill="#fffbe8", opacity=0.8 * opacity)
 
 
 # The stall: one drawing for 05, 05_01 and 05_01_01 ---------------------------------------------------
@@ -269,28 +238,6 @@ def _door_ironwork(s, x, y, k, ow):
     s.rect(-188, -378, 16, 12, rx=3, fill=WOOD_D, stroke=INK, stroke_width=w * 0.7)
     s.path("M-180,-372 v10", stroke=INK, stroke_width=3)
     s.close()
-
-
-def sack(s, cx, cy, h, ow, seed=0):
-    """A full grain sack standing on the floor, its neck gathered and tied."""
-    w = h * 0.8
-    contact_shadow(s, cx, cy, w * 0.6, 5)
-    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(cx - w * 0.46), fmt(cy), fmt(cx - w * 0.6), fmt(cy - h * 0.4), fmt(cx - w * 0.4), fmt(cy - h * 0.8),
-        fmt(cx - w * 0.14), fmt(cy - h * 0.86), fmt(cx - w * 0.06), fmt(cy - h * 0.9), fmt(cx + w * 0.06),
-        fmt(cy - h * 0.9), fmt(cx + w * 0.14), fmt(cy - h * 0.86), fmt(cx + w * 0.4), fmt(cy - h * 0.8),
-        fmt(cx + w * 0.6), fmt(cy - h * 0.4), fmt(cx + w * 0.46), fmt(cy))
-    s.path(body, fill=s.linear([(0, "#eadcbc"), (1, "#a8946c")], x1="0%", y1="0%", x2="100%", y2="0%"), stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(cx - w * 0.16), fmt(cy - h * 0.86), fmt(cx - w * 0.2), fmt(cy - h * 1.08),
-                                           fmt(cx + w * 0.2), fmt(cy - h * 1.08), fmt(cx + w * 0.16), fmt(cy - h * 0.86)),
-           fill="#d8c8a4", stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s h%s" % (fmt(cx - w * 0.15), fmt(cy - h * 0.86), fmt(w * 0.3)), stroke="#7a4a2a", stroke_width=3.4,
-           stroke_linecap="round")
-    s.path("M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (
-        fmt(cx - w * 0.1), fmt(cy - h * 0.7), fmt(w * 0.04), fmt(h * 0.3), fmt(-w * 0.06), fmt(h * 0.6),
-        fmt(cx + w * 0.2), fmt(cy - h * 0.66), fmt(w * 0.06), fmt(h * 0.3), fmt(0), fmt(h * 0.56)),
-        stroke="#8a7650", stroke_width=1.6, opacity=0.7)
 
 
 def _sieve(s, x, y, r, ow):
@@ -412,8 +359,8 @@ def barn_base(s):
     hay_heap(s, 200, 276, 470, 150, ow, seed=11)
     hay_heap(s, 520, 276, 430, 170, ow, seed=12)
     hay_heap(s, 700, 276, 200, 120, ow, seed=13)
-    bale(s, 36, 212, 96, 60, ow, seed=1, side=1)
-    bale(s, 590, 206, 100, 66, ow, seed=2, side=-1)
+    pieces.bale(s, 36, 212, 96, 60, ow, seed=1, side=1)
+    pieces.bale(s, 590, 206, 100, 66, ow, seed=2, side=-1)
     for x in range(20, 720, 70):
         s.rect(x - 9, 268, 18, 16, fill=shade(WOOD_D, -0.1), stroke=INK, stroke_width=ow * 0.8)
     straw(s, 0, 262, 720, 290, 80, seed=3, k=0.8, width=1.8, slant=1.4)
@@ -494,7 +441,7 @@ def barn_front(s):
         s.rect(cx - 9, cy - h - 4, 18, 10, rx=3, fill=TIN, stroke=INK, stroke_width=ow * 0.8)
         s.path("M%s,%s h32" % (fmt(cx - 16), fmt(cy - 14)), stroke=TIN_D, stroke_width=2)
     for i, (cx, cy, h) in enumerate(((494, 568, 58), (530, 562, 50))):
-        sack(s, cx, cy, h, ow, seed=i)
+        pieces.sack(s, cx, cy, h * 0.8, h, ow)
     # The lantern hung from the tie beam: the barn's warm light.
     lx, ly = LANTERN
     s.line(lx, ly + 12, lx, ly + 60, stroke=INK, width=2.4)
@@ -502,8 +449,8 @@ def barn_front(s):
     pigeon(s, 470, 60, 0.8, ow)
     pigeon(s, 512, 60, 0.72, ow, facing=-1, colour="#b0a8a4")
     # Foreground: bales at the left with a pitchfork in them, the hay cart at the right.
-    bale(s, -20, 690, 200, 110, ow, seed=3, side=1)
-    bale(s, 10, 636, 150, 70, ow, seed=4, side=1)
+    pieces.bale(s, -20, 690, 200, 110, ow, seed=3, side=1)
+    pieces.bale(s, 10, 636, 150, 70, ow, seed=4, side=1)
     straw(s, 0, 630, 200, 690, 30, seed=6, width=2, slant=1.2)
     pitchfork(s, 210, 790, 120, 626, ow, k=1.0)
     _cart(s, ow)
@@ -667,9 +614,9 @@ def hay_store_base(s, ow=3.2):
     # Hay: a deep heap along the left wall and bales at the back.
     hay_heap(s, 40, 690, 330, 360, ow, seed=22)
     hay_heap(s, 190, 716, 170, 80, ow, seed=23)
-    bale(s, 384, 470, 110, 66, ow, seed=5, side=-1)
-    bale(s, 402, 414, 88, 56, ow, seed=6, side=-1)
-    bale(s, 128, 480, 120, 62, ow, seed=7, side=1)
+    pieces.bale(s, 384, 470, 110, 66, ow, seed=5, side=-1)
+    pieces.bale(s, 402, 414, 88, 56, ow, seed=6, side=-1)
+    pieces.bale(s, 128, 480, 120, 62, ow, seed=7, side=1)
     straw(s, 140, 530, 500, 600, 70, seed=10, k=1.2, width=2.2)
     # An old scythe blade hung high on the back wall, a sieve on a nail.
     s.path("M150,180 C200,150 270,150 320,176 C270,166 210,170 160,196 Z", fill=s.linear([(0, IRON_L), (1, IRON_D)]),
@@ -791,11 +738,11 @@ def build_hay_store():
     gx, gy = HS_GLINT
     items.place(o, "item011", gx, gy, 56, rotate=-20, ow_px=ow)
     straw(o, gx - 34, gy + 2, gx + 30, gy + 18, 14, seed=41, width=2.4, slant=0.4)
-    sparkle(o, gx + 14, gy - 12, 22)
+    glint(o, gx + 14, gy - 12, 22)
     o = picture("rooms/05_01_01_01_sparkle")
-    sparkle(o, gx, gy - 6, 30)
-    sparkle(o, gx + 26, gy - 30, 14, 0.8)
-    sparkle(o, gx - 24, gy - 24, 10, 0.7)
+    glint(o, gx, gy - 6, 30)
+    glint(o, gx + 26, gy - 30, 14, 0.8)
+    glint(o, gx - 24, gy - 24, 10, 0.7)
     o = picture("rooms/05_01_01_01_sleepers")
     sleepers(o, ow)
     o = picture("rooms/05_01_01_01_waking")
@@ -818,7 +765,7 @@ def build_hay_store():
     o = picture("rooms/05_01_01_01_pulled")
     items.place(o, "item025", 560, 420, 190, rotate=-12, ow_px=ow)
     for (x, y, r) in ((486, 360, 12), (640, 380, 16), (600, 310, 10)):
-        sparkle(o, x, y, r, 0.9)
+        glint(o, x, y, r, 0.9)
     motion = "M530,520 q-6,-30 0,-60 M590,520 q6,-30 0,-60"
     o.path(motion, stroke="#fff4c8", stroke_width=4, opacity=0.6, stroke_linecap="round")
     o = picture("rooms/05_01_01_01_doll2")
@@ -928,9 +875,9 @@ def loft_base(s, ow=3.2):
     # Hay: a deep heap along the left, bales stacked on the right, a pitchfork left in the heap.
     pitchfork(s, 236, 330, 150, 540, ow, k=1.2)
     hay_heap(s, 60, 640, 330, 300, ow, seed=32)
-    bale(s, 560, 520, 170, 84, ow, seed=8, side=-1)
-    bale(s, 590, 436, 140, 76, ow, seed=9, side=-1)
-    bale(s, 610, 366, 110, 64, ow, seed=10, side=-1)
+    pieces.bale(s, 560, 520, 170, 84, ow, seed=8, side=-1)
+    pieces.bale(s, 590, 436, 140, 76, ow, seed=9, side=-1)
+    pieces.bale(s, 610, 366, 110, 64, ow, seed=10, side=-1)
     pigeon(s, 520, 196, 1.0, ow, facing=-1)
     # An old cart wheel against the right knee wall.
     cx, cy, r = 556, 500, 60

@@ -538,7 +538,7 @@ def haystack(s, x, y, k, px):
            stroke_linecap="round")
     # The bale at its foot.
     bx, by, bw, bh = BALE
-    _bale(s, bx, by, bw, bh, ow, sw)
+    pieces.bale(s, bx, by, bw, bh, ow, depth=0.22, k=sw)
     s.close()
 
 
@@ -546,20 +546,6 @@ def _stack_half(yy):
     """The haystack's half width at local height yy (yy < 0 upwards)."""
     t = -yy / 230.0
     return 128 * math.sqrt(max(0.0, 1 - max(0.0, t - 0.25) ** 2 / 0.5625)) if t > 0.25 else 128 + (0.25 - t) * 8
-
-
-def _bale(s, x, y, w, h, ow, sw):
-    top = [(x, y), (x + w, y), (x + w + 16, y - 14), (x + 16, y - 14)]
-    s.poly(top, fill=s.linear([(0, WHEAT_L), (1, WHEAT)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, fill=s.linear([(0, WHEAT), (1, shade(WHEAT_D, -0.15))]), stroke=INK, stroke_width=ow)
-    r = rng("stackbale")
-    d = ["M%s,%s l%s,%s" % (fmt(r.uniform(x + 4, x + w - 14)), fmt(r.uniform(y + 4, y + h - 4)), fmt(r.uniform(6, 12)),
-                            fmt(r.uniform(-1.5, 1.5))) for i in range(30)]
-    s.path(" ".join(d), stroke=WHEAT_D, stroke_width=1.4 * sw, opacity=0.6, stroke_linecap="round")
-    for f in (0.3, 0.7):
-        bx = x + w * f
-        s.path("M%s,%s L%s,%s L%s,%s" % (fmt(bx + 16), fmt(y - 14), fmt(bx), fmt(y), fmt(bx), fmt(y + h)),
-               stroke="#7a4a2a", stroke_width=2.4 * sw)
 
 
 def cat_on_stack(s, x, y, k, px, pose):
@@ -710,28 +696,13 @@ def wool(s, F, px=None):
 
 # Views ----------------------------------------------------------------------------------------------------
 def stook(s, F, x, y, h):
-    """A stook of wheat sheaves standing in the stubble, leaning together, ears up; h its height in
-    the field view at Hobb's distance."""
+    """A stook of wheat sheaves standing in the stubble (the shared piece); h its height in the
+    field view at Hobb's distance."""
     vx, vy = F.v(x, y)
     k = h * F.depth(y) * F.K / 100.0
     if k < 0.05 or not (-80 < vx < 800):
         return
-    group(s, vx, vy, k)
-    ow = F.px / k
-    contact_shadow(s, -24, 2, 56, 8, 0.35)
-    for dx, a in ((-20, -14), (20, 14), (0, 0)):
-        body = "M%s,0 C%s,-30 %s,-60 %s,-84 L%s,-84 C%s,-60 %s,-30 %s,0 Z" % (
-            fmt(dx - 20), fmt(dx - 12), fmt(dx - 6 + a * 0.6), fmt(dx - 5 + a), fmt(dx + 5 + a), fmt(dx + 6 + a * 0.6),
-            fmt(dx + 12), fmt(dx + 20))
-        s.path(body, fill=s.linear([(0, shade(WHEAT_D, -0.1)), (0.6, WHEAT), (1, WHEAT_L)], x1="0%", y1="0%",
-                                   x2="100%", y2="0%"), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-        s.path("M%s,-4 L%s,-70 M%s,-4 L%s,-70" % (fmt(dx - 8), fmt(dx - 2 + a), fmt(dx + 8), fmt(dx + 2 + a)),
-               stroke=WHEAT_D, stroke_width=ow * 0.6, opacity=0.7)
-        ears = " ".join("M%s,-84 q%s,-12 %s,-26" % (fmt(dx + a + e), fmt(e * 0.6), fmt(e * 1.2)) for e in (-6, -2, 2, 6))
-        s.path(ears, stroke=INK, stroke_width=6 + 2 * ow, stroke_linecap="round")
-        s.path(ears, stroke=WHEAT_L, stroke_width=6, stroke_linecap="round")
-    s.path("M-24,-50 Q0,-44 24,-50", stroke="#8a5a2a", stroke_width=5, stroke_linecap="round")
-    s.close()
+    pieces.stook(s, vx, vy, k, ow=F.px)
 
 
 def field_base(s, F, stack=True):

@@ -45,37 +45,6 @@ ID = (0, 0, 1.0)
 
 
 # Set dressing of the mill ---------------------------------------------------------------------
-def flour_sack(s, x, y, w, h, ow, lean=0, seed=0):
-    """A plump flour sack standing on y, tied at the neck, a wheat ear stencilled on it."""
-    s.open("rotate(%s %s %s)" % (fmt(lean), fmt(x), fmt(y)) if lean else None)
-    contact_shadow(s, x, y, w * 0.6, h * 0.07, 0.35)
-    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(x - w * 0.5), fmt(y - h * 0.05), fmt(x - w * 0.56), fmt(y - h * 0.5), fmt(x - w * 0.4), fmt(y - h * 0.8),
-        fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.05), fmt(y - h * 0.84), fmt(x + w * 0.05), fmt(y - h * 0.84),
-        fmt(x + w * 0.14), fmt(y - h * 0.86), fmt(x + w * 0.42), fmt(y - h * 0.8), fmt(x + w * 0.56), fmt(y - h * 0.5),
-        fmt(x + w * 0.5), fmt(y - h * 0.05), fmt(x + w * 0.2), fmt(y + h * 0.02), fmt(x - w * 0.2), fmt(y + h * 0.02),
-        fmt(x - w * 0.5), fmt(y - h * 0.05))
-    s.path(body, fill=s.radial([(0, "#fbf4e4"), (0.7, "#e6d8bc"), (1, "#c4b08c")], cx="40%", cy="35%"), stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.2), fmt(y - h * 1.05),
-                                           fmt(x + w * 0.2), fmt(y - h * 1.05), fmt(x + w * 0.14), fmt(y - h * 0.86)),
-           fill="#e6d8bc", stroke=INK, stroke_width=ow)
-    s.path("M%s,%s h%s" % (fmt(x - w * 0.15), fmt(y - h * 0.86), fmt(w * 0.3)), stroke="#8a6a3a", stroke_width=ow * 2)
-    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x - w * 0.3), fmt(y - h * 0.5), fmt(x - w * 0.2), fmt(y - h * 0.3),
-                                         fmt(x + w * 0.1), fmt(y - h * 0.2), fmt(x + w * 0.3), fmt(y - h * 0.12)),
-           stroke="#c4b08c", stroke_width=ow * 0.8, opacity=0.8)
-    # The stencilled wheat ear.
-    ex, ey = x + w * 0.05, y - h * 0.42
-    d = "M%s,%s v%s" % (fmt(ex), fmt(ey + h * 0.2), fmt(-h * 0.36))
-    for j in range(4):
-        yy = ey - h * 0.12 + j * h * 0.07
-        d += " M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (fmt(ex), fmt(yy), fmt(-w * 0.1), fmt(-h * 0.02),
-                                                        fmt(-w * 0.12), fmt(-h * 0.07), fmt(ex), fmt(yy),
-                                                        fmt(w * 0.1), fmt(-h * 0.02), fmt(w * 0.12), fmt(-h * 0.07))
-    s.path(d, stroke="#b48a36", stroke_width=ow * 1.1, opacity=0.7, stroke_linecap="round")
-    s.close()
-
-
 def mill_wall(s, x0, y0, x1, y1, k=1.0, seed=0, posts=()):
     """The round tower's inside: limewash on the curve of the wall, darker towards both sides,
     with oak posts standing against it."""
@@ -576,23 +545,8 @@ def _09_base(s):
     s.path("M330,690 C300,740 250,780 200,810 L520,810 C470,780 420,740 390,690 Z",
            fill=s.linear([(0, "#d8c098"), (1, "#b09070")]))
     for (x, y, k) in ((80, 600, 0.7), (150, 580, 0.55), (620, 600, 0.7), (560, 575, 0.5)):
-        stook(s, x, y, k)
+        pieces.stook(s, x, y, k * 1.15, ow=2.2)
     art.tufts(s, 0, 720, 520, 800, n=60, colour=shade(SAGE_D, -0.2), seed=9)
-
-
-def stook(s, x, y, k, ow_px=2.2):
-    """Sheaves of wheat stood up together in a stook."""
-    contact_shadow(s, x, y, 60 * k, 8 * k, 0.35)
-    for i, dx in enumerate((-26, 26, 0)):
-        s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(x + dx * k - 22 * k), fmt(y), fmt(x + dx * k * 0.2 - 8 * k),
-                                                  fmt(y - 120 * k), fmt(x + dx * k * 0.2 + 8 * k), fmt(y - 120 * k),
-                                                  fmt(x + dx * k + 22 * k), fmt(y)),
-               fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]), stroke=INK, stroke_width=ow_px, stroke_linejoin="round")
-    s.path("M%s,%s h%s" % (fmt(x - 24 * k), fmt(y - 60 * k), fmt(48 * k)), stroke=WHEAT_D, stroke_width=5 * k)
-    ears = " ".join("M%s,%s l%s,%s" % (fmt(x + dx * k), fmt(y - 120 * k), fmt(dx * 0.4 * k), fmt(-24 * k))
-                    for dx in (-18, -8, 0, 8, 18))
-    s.path(ears, stroke=INK, stroke_width=5 * k + 2, stroke_linecap="round")
-    s.path(ears, stroke=WHEAT, stroke_width=5 * k, stroke_linecap="round")
 
 
 def _09_mill(s, sails):
@@ -603,8 +557,8 @@ def _09_mill(s, sails):
 def _09_front(s):
     ow = 2.2
     # Flour sacks by the door, an old millstone leant on the tower, Posy's doll's pram, empty.
-    flour_sack(s, 236, 700, 70, 86, ow, lean=-6)
-    flour_sack(s, 190, 716, 76, 92, ow, lean=4)
+    pieces.sack(s, 236, 700, 70, 86, ow, lean=-6)
+    pieces.sack(s, 190, 716, 76, 92, ow, lean=4)
     s.ellipse(520, 700, 60, 12, fill=INK, opacity=0.3)
     s.ellipse(520, 650, 30, 56, fill=s.linear([(0, STONE), (1, STONE_D)], x1="0%", y1="0%", x2="100%", y2="0%"),
               stroke=INK, stroke_width=ow)
@@ -741,7 +695,7 @@ def corner_scene(s, ow_corner=3.2):
     shelf_in(s, FS, ow_corner)
     rag_rug(s, 250, 700, 150, 40, ow_corner)
     toy_horse(s, 200, 716, 0.8, ow_corner)
-    flour_sack(s, 670, 780, 110, 130, ow_corner, lean=-4)
+    pieces.sack(s, 670, 780, 110, 130, ow_corner, lean=-4)
 
 
 # View 09_01: inside the mill ------------------------------------------------------------------------
@@ -822,8 +776,8 @@ def _09_01_base(s):
     s.path("M342,72 V300", stroke=IRON_L, stroke_width=4, stroke_dasharray="8,3")
     s.path("M342,296 v16 c0,16 -18,16 -18,2", stroke=INK, stroke_width=6, stroke_linecap="round")
     # Full sacks waiting against the wall under the drawings.
-    flour_sack(s, 122, 486, 86, 104, ow, lean=-4)
-    flour_sack(s, 206, 490, 80, 96, ow, lean=5)
+    pieces.sack(s, 122, 486, 86, 104, ow, lean=-4)
+    pieces.sack(s, 206, 490, 80, 96, ow, lean=5)
     flour_motes(s, [(380, 300, 2), (350, 360, 1.6), (320, 420, 2.2), (300, 480, 1.8), (260, 520, 2), (330, 330, 1.4),
                     (240, 580, 2.4), (380, 460, 1.6)])
     # Grain spilt on the boards.
@@ -831,10 +785,10 @@ def _09_01_base(s):
     s.path(" ".join("M%s,%s l3,1" % (fmt(r.uniform(330, 520)), fmt(r.uniform(600, 660))) for i in range(40)),
            stroke=WHEAT, stroke_width=3, stroke_linecap="round", opacity=0.8)
     # Foreground: flour sacks.
-    flour_sack(s, 130, 800, 150, 180, ow, lean=-5)
-    flour_sack(s, 250, 820, 130, 150, ow, lean=6)
-    flour_sack(s, 646, 806, 150, 176, ow, lean=4)
-    flour_sack(s, 540, 836, 120, 140, ow, lean=-8)
+    pieces.sack(s, 130, 800, 150, 180, ow, lean=-5)
+    pieces.sack(s, 250, 820, 130, 150, ow, lean=6)
+    pieces.sack(s, 646, 806, 150, 176, ow, lean=4)
+    pieces.sack(s, 540, 836, 120, 140, ow, lean=-8)
 
 
 def _09_01_posy(s, mood):
