@@ -827,6 +827,14 @@ def straw(s, x0, y0, x1, y1, n, seed, k=1.0, colours=(WHEAT, WHEAT_L, WHEAT_D), 
             s.path(" ".join(d), stroke=c, stroke_width=width * k, opacity=opacity, stroke_linecap="round")
 
 
+def birds(s, pts, colour="#5a5066"):
+    """Far birds flying home: little curved Vs."""
+    d = " ".join("M%s,%s q%s,%s %s,%s q%s,%s %s,%s" % (fmt(x - 10 * k), fmt(y), fmt(5 * k), fmt(-6 * k), fmt(10 * k),
+                                                    fmt(0), fmt(5 * k), fmt(-6 * k), fmt(10 * k), fmt(0))
+                 for (x, y, k) in pts)
+    s.path(d, stroke=colour, stroke_width=2.2, opacity=0.7, stroke_linecap="round", stroke_linejoin="round")
+
+
 def hedge(s, x0, x1, y, h, k=1.0, colour=SAGE_D, seed=0):
     """A clipped hawthorn hedge standing on y: a lumpy top, darker at the foot."""
     r = rng(x0, x1, y, seed, "hedge")

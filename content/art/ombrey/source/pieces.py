@@ -750,6 +750,36 @@ def keeper_hut(s, x, y, k, ow=None, lit=True):
     s.close()
 
 
+# The willow by the bridge end ------------------------------------------------------------------
+def willow(s, x, y, k, seed=0, ow_px=2.2, colour=SAGE):
+    """A weeping willow standing on y: a leaning trunk and curtains of drooping fronds."""
+    r = rng("willow", x, y, seed)
+    s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(x - 16 * k), fmt(y), fmt(x - 10 * k), fmt(y - 120 * k), fmt(x - 30 * k), fmt(y - 200 * k), fmt(x - 10 * k),
+        fmt(y - 280 * k), fmt(x + 14 * k), fmt(y - 280 * k), fmt(x), fmt(y - 200 * k), fmt(x + 14 * k),
+        fmt(y - 120 * k), fmt(x + 18 * k), fmt(y)), fill=s.linear([(0, "#6a5a48"), (1, "#3e3228")], x1="0%",
+                                                                  y1="0%", x2="100%", y2="0%"),
+        stroke=INK, stroke_width=ow_px)
+    crown_x, crown_y = x, y - 300 * k
+    for i in range(5):
+        cx = crown_x + (i - 2) * 60 * k + r.uniform(-10, 10) * k
+        cy = crown_y + abs(i - 2) * 22 * k
+        s.ellipse(cx, cy, 70 * k, 46 * k, fill=mix(colour, MIST, 0.35))
+    fronds_dark, fronds_light = [], []
+    for i in range(80):
+        fx = crown_x + r.uniform(-170, 170) * k
+        top = crown_y + r.uniform(-40, 20) * k + abs(fx - crown_x) * 0.25
+        ln = r.uniform(150, 260) * k
+        d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(fx), fmt(top), fmt(fx + 14 * k), fmt(top + ln * 0.3),
+                                          fmt(fx + 6 * k), fmt(top + ln * 0.7), fmt(fx + r.uniform(-6, 10) * k),
+                                          fmt(top + ln))
+        (fronds_dark if i % 3 else fronds_light).append(d)
+    s.path(" ".join(fronds_dark), stroke=mix(SAGE_D, MIST, 0.3), stroke_width=5 * k, stroke_linecap="round",
+           opacity=0.85)
+    s.path(" ".join(fronds_light), stroke=mix(SAGE_L, MIST, 0.25), stroke_width=4 * k, stroke_linecap="round",
+           opacity=0.85)
+
+
 # The apple tree and the mill gate -----------------------------------------------------------------
 # Local points of the tree (k = 1, origin on the ground under the trunk): the big apple far out on
 # its branch.

@@ -9,7 +9,7 @@ the mist lies on the water.
 import math
 
 import art
-from art import (sprite, hotspot, light_layer, paint_light, view_layer, crop_picture, reeds, ripples, pebbles,
+from art import (birds, sprite, hotspot, light_layer, paint_light, view_layer, crop_picture, reeds, ripples, pebbles,
                  flowers, grass_blades, fmt, shade, mix, limb, contact_shadow, rng, INK, MIST, MIST_D, SKY_GOLD, DUSK,
                  SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE_D, WATER, WATER_D, WHEAT, FIRE_L, APPLE, SILVER_L,
                  IRON)
@@ -48,43 +48,6 @@ def lily_pads(s, pts, ow_px=2.2, flower=None):
                           4 * rr / 30.0, 8 * rr / 30.0, fill="#f8e0e4", stroke=INK, stroke_width=ow_px * 0.5,
                           transform="rotate(%s %s %s)" % (fmt(math.degrees(a) + 90), fmt(x), fmt(y - 6 * rr / 30.0)))
             s.circle(x, y - 6 * rr / 30.0, 3 * rr / 30.0, fill=WHEAT)
-
-
-def willow(s, x, y, k, seed=0, ow_px=2.2, colour=SAGE):
-    """A weeping willow standing on y: a leaning trunk and curtains of drooping fronds."""
-    r = rng("willow", x, y, seed)
-    s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(x - 16 * k), fmt(y), fmt(x - 10 * k), fmt(y - 120 * k), fmt(x - 30 * k), fmt(y - 200 * k), fmt(x - 10 * k),
-        fmt(y - 280 * k), fmt(x + 14 * k), fmt(y - 280 * k), fmt(x), fmt(y - 200 * k), fmt(x + 14 * k),
-        fmt(y - 120 * k), fmt(x + 18 * k), fmt(y)), fill=s.linear([(0, "#6a5a48"), (1, "#3e3228")], x1="0%",
-                                                                  y1="0%", x2="100%", y2="0%"),
-        stroke=INK, stroke_width=ow_px)
-    crown_x, crown_y = x, y - 300 * k
-    for i in range(5):
-        cx = crown_x + (i - 2) * 60 * k + r.uniform(-10, 10) * k
-        cy = crown_y + abs(i - 2) * 22 * k
-        s.ellipse(cx, cy, 70 * k, 46 * k, fill=mix(colour, MIST, 0.35))
-    fronds_dark, fronds_light = [], []
-    for i in range(80):
-        fx = crown_x + r.uniform(-170, 170) * k
-        top = crown_y + r.uniform(-40, 20) * k + abs(fx - crown_x) * 0.25
-        ln = r.uniform(150, 260) * k
-        d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(fx), fmt(top), fmt(fx + 14 * k), fmt(top + ln * 0.3),
-                                          fmt(fx + 6 * k), fmt(top + ln * 0.7), fmt(fx + r.uniform(-6, 10) * k),
-                                          fmt(top + ln))
-        (fronds_dark if i % 3 else fronds_light).append(d)
-    s.path(" ".join(fronds_dark), stroke=mix(SAGE_D, MIST, 0.3), stroke_width=5 * k, stroke_linecap="round",
-           opacity=0.85)
-    s.path(" ".join(fronds_light), stroke=mix(SAGE_L, MIST, 0.25), stroke_width=4 * k, stroke_linecap="round",
-           opacity=0.85)
-
-
-def birds(s, pts, colour="#5a5066"):
-    """Far birds flying home: little curved Vs."""
-    d = " ".join("M%s,%s q%s,%s %s,%s q%s,%s %s,%s" % (fmt(x - 10 * k), fmt(y), fmt(5 * k), fmt(-6 * k), fmt(10 * k),
-                                                    fmt(0), fmt(5 * k), fmt(-6 * k), fmt(10 * k), fmt(0))
-                 for (x, y, k) in pts)
-    s.path(d, stroke=colour, stroke_width=2.2, opacity=0.7, stroke_linecap="round", stroke_linejoin="round")
 
 
 def ducks(s, pts, ow_px=2.2):
@@ -202,7 +165,7 @@ def _07_base(s):
     s.path(bank, fill=s.linear([(0, mix(SAGE_L, MIST, 0.3)), (0.35, SAGE), (1, SAGE_D)]))
     s.path(shore, stroke=INK, stroke_width=2.2)
     s.path(shore, stroke="#ffffff", stroke_width=2, opacity=0.25, transform="translate(0,4)")
-    willow(s, 640, 440, 0.9, seed=7)
+    pieces.willow(s, 640, 440, 0.9, seed=7)
     s.path("M560,470 C600,520 640,600 650,700 L730,700 L730,560 C700,520 640,480 600,462 Z",
            fill=s.linear([(0, "#c8ae84"), (1, "#9a7e5a")]), opacity=0.8)
     art.tufts(s, 420, 720, 360, 800, n=50, colour=shade(SAGE_D, -0.2), seed=71)
@@ -298,7 +261,7 @@ def _07_01_base(s):
                path=[(300, 660), (400, 604), (470, 620), (560, 700), (600, 810), (230, 810), (250, 720)])
     s.path("M352,470 C358,540 360,600 330,660 C300,690 250,700 120,724 C80,730 30,734 -10,736", stroke=INK,
            stroke_width=2.2)
-    willow(s, 650, 430, 1.0, seed=71)
+    pieces.willow(s, 650, 430, 1.0, seed=71)
     art.mist_band(s, 400, 70, opacity=0.55, seed=711)
     ripples(s, [(60, 690, 20), (200, 676, 16), (300, 640, 12)], opacity=0.4)
     B = B0701
@@ -380,7 +343,7 @@ def _07_01_01_base(s):
     bank_slope(s, [(310, 460), (730, 440), (730, 810), (-10, 810), (-10, 770), (200, 742), (300, 716)],
                path=[(250, 730), (330, 700), (560, 704), (640, 810), (180, 810)])
     s.path("M-10,770 C80,760 200,742 300,716 L318,470", stroke=INK, stroke_width=3.2)
-    willow(s, 790, 470, 1.5, seed=72)
+    pieces.willow(s, 790, 470, 1.5, seed=72)
     B = B070101
     pieces.footbridge(s, B["x0"], B["x1"], B["y"], B["k"], rise=B["rise"])
     pieces.keeper_hut(s, 720, 706, 1.6, ow=3.2)
