@@ -385,9 +385,10 @@ def corners(s, x0, y0, x1, y1, strength=0.2, colour="#2a1a14"):
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=f)
 
 
-def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0, cracks=True):
+def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0, cracks=True, line=None):
     """Limewashed farmhouse plaster: a soft gradient, cloudy patches where the wash is thin, a few
-    hairline cracks. k enlarges the texture in close-ups."""
+    hairline cracks. k enlarges the texture in close-ups; line, if given, is the cracks' width (for a
+    wall drawn enlarged by its caller)."""
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, top), (1, bottom)]))
     r = rng(x0, y0, x1, y1, seed, "plaster")
     light, dark = [], []
@@ -408,7 +409,7 @@ def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0
                 y += r.uniform(8, 20) * k
                 seg.append("L%s,%s" % (fmt(x), fmt(y)))
             d.append(" ".join(seg))
-        s.path(" ".join(d), stroke=shade(bottom, -0.45), stroke_width=1.2 * k, opacity=0.35,
+        s.path(" ".join(d), stroke=shade(bottom, -0.45), stroke_width=1.2 * k if line is None else line, opacity=0.35,
                stroke_linecap="round", stroke_linejoin="round")
     corners(s, x0, y0, x1, y1)
 
@@ -522,8 +523,9 @@ def _perspective_rows(y0, y1, n, power=1.6):
     return [y0 + (y1 - y0) * (i / float(n)) ** power for i in range(n + 1)]
 
 
-def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACOTTA, rows=6, seed=0):
-    """Worn terracotta quarry tiles in perspective (the kitchen), darker towards the front."""
+def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACOTTA, rows=6, seed=0, line=None):
+    """Worn terracotta quarry tiles in perspective (the kitchen), darker towards the front; line, if
+    given, is the joints' width (for a floor drawn enlarged by its caller)."""
     cx = (x0 + x1) / 2.0 if cx is None else cx
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, shade(colour, -0.12)), (1, shade(colour, -0.4))]))
     r = rng(y0, y1, x0, cx, seed, "tiles")
@@ -546,7 +548,8 @@ def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACO
         s.path(" ".join(light), fill="#ffd9b8", opacity=0.12)
     if dark:
         s.path(" ".join(dark), fill="#3a1408", opacity=0.14)
-    s.path(" ".join(joints), stroke="#5a3020", stroke_width=2.2 * k, opacity=0.55, stroke_linejoin="round")
+    s.path(" ".join(joints), stroke="#5a3020", stroke_width=2.2 * k if line is None else line, opacity=0.55,
+           stroke_linejoin="round")
     _floor_front(s, x0, y0, x1, y1)
 
 

@@ -40,6 +40,16 @@ def in_view(view, x, y):
     return hx + x * k, hy + y * k
 
 
+def _open_kitchen(s, view):
+    """Opens a group that draws view 01's pixels into a hearth view, so the room round the hearth is
+    01's own drawing, closer; returns the enlargement."""
+    hx1, hy1, k1 = HEARTH_IN["01"]
+    hx, hy, k = HEARTH_IN[view]
+    f = k / k1
+    s.open("translate(%s,%s) scale(%s)" % (fmt(hx - hx1 * f), fmt(hy - hy1 * f), fmt(f)))
+    return f
+
+
 def _hearth_group(s, view):
     hx, hy, k = HEARTH_IN[view]
     s.open("translate(%s,%s) scale(%s)" % (fmt(hx), fmt(hy), fmt(k)))
@@ -141,23 +151,32 @@ def dresser(s, x, y, k, state="shut", ow=None):
     s.close()
 
 
-def _kitchen_base():
-    s = picture("rooms/01_base")
-    ceiling_beams(s, 86, step=170)
-    plaster_wall(s, 0, 86, VIEW_W, FLOOR_01, seed=1)
+def _kitchen_shell(s, ow=2.2, f=1.0):
+    """The kitchen's plaster wall, the storeroom door at its far left, the tiles and the rag rug, in
+    view 01's pixels; a detail draws them enlarged f times (_open_kitchen), its outlines ow and its
+    hairlines a little finer than enlarged."""
+    line = 1.0 if f == 1 else 1.4 / f
+    plaster_wall(s, 0, 86, VIEW_W, FLOOR_01, seed=1, line=1.2 * line)
     # The door to the storeroom at the far left, ajar on its warm lamplight.
-    s.rect(-10, 206, 78, FLOOR_01 - 206, fill=WOOD_D, stroke=INK, stroke_width=2.2)
+    s.rect(-10, 206, 78, FLOOR_01 - 206, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.rect(-10, 214, 66, FLOOR_01 - 214, fill="#3a2a1e")
     s.path("M-10,214 L40,224 L40,%s L-10,%s Z" % (FLOOR_01 - 6, FLOOR_01), fill=s.linear([(0, WOOD), (1, WOOD_D)]),
-           stroke=INK, stroke_width=2.2)
+           stroke=INK, stroke_width=ow)
     grain(s, -6, 226, 44, FLOOR_01 - 240, WOOD_D, n=3)
-    s.circle(32, 410, 4, fill=BRASS, stroke=INK, stroke_width=1.2)
+    s.circle(32, 410, 4, fill=BRASS, stroke=INK, stroke_width=ow * 0.55)
     # Tiles, and the rag rug in front of the hearth.
-    tile_floor(s, FLOOR_01, cx=380, seed=1)
+    tile_floor(s, FLOOR_01, cx=380, seed=1, line=2.2 * line)
     s.rect(0, FLOOR_01 - 12, VIEW_W, 12, fill=s.linear([(0, shade(PLASTER_D, -0.2)), (1, shade(PLASTER_D, -0.45))]))
     for i, (rx, ry, c) in enumerate(((170, 42, "#8a5a6a"), (150, 34, "#c8a050"), (126, 26, "#6a8a9a"),
                                      (100, 19, APPLE), (70, 12, "#c8a050"))):
-        s.ellipse(386, 646, rx, ry, fill=c, stroke=INK if i == 0 else shade(c, -0.3), stroke_width=2.2 if i == 0 else 1.6)
+        s.ellipse(386, 646, rx, ry, fill=c, stroke=INK if i == 0 else shade(c, -0.3),
+                  stroke_width=ow if i == 0 else ow * 0.73)
+
+
+def _kitchen_base():
+    s = picture("rooms/01_base")
+    ceiling_beams(s, 86, step=170)
+    _kitchen_shell(s)
     # The window onto the mist, copper pans beside it, a string of onions.
     window(s, 556, 168, 120, 196, view="hamlet", seed=3)
     s.path("M512,120 h40", stroke=WOOD_D, stroke_width=5)
@@ -175,6 +194,7 @@ def _kitchen_base():
     pieces.hearth_breast(s, ow)
     pieces.oven_door(s, ow, "shut")
     pieces.hearth_fire(s, ow, "low")
+    _stool(s, *STOOL, ow_px=ow)
     s.close()
     # The table under the window and a bench in front; a basket of onions in the front left.
     _table(s)
@@ -205,8 +225,8 @@ def _table(s, bowls=False):
         s.rect(lx - 9, 712, 18, 52, fill=WOOD_D, stroke=INK, stroke_width=ow)
 
 
-def _onion_basket(s, x, y, k):
-    ow = 2.2 / k
+def _onion_basket(s, x, y, k, ow_px=2.2):
+    ow = ow_px / k
     group(s, x, y, k)
     contact_shadow(s, 0, 0, 80, 10, 0.5)
     r = rng("onions")
@@ -286,8 +306,9 @@ def _kitchen():
 # The hearth, 01_01 --------------------------------------------------------------------------------
 def _hearth_view():
     s = picture("rooms/01_01_base")
-    plaster_wall(s, 0, 0, VIEW_W, H["floor"], k=2.2, seed=2)
-    tile_floor(s, H["floor"], k=2.4, cx=480, rows=3, seed=2)
+    f = _open_kitchen(s, "01_01")
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, "01_01")
     pieces.hearth_breast(s, ow)
     pieces.oven_door(s, ow, "shut")
@@ -295,9 +316,10 @@ def _hearth_view():
     pieces.hearth_fire(s, ow, "low")
     s.close()
     _pottle(s, "01_01", "waiting", contents="water")
-    # Foreground: the bread peel leaning on the breast, a stool with a folded cloth at the right.
-    _peel(s, 16, 800, 1.0)
-    _stool(s, 640, 800, 1.0)
+    # Foreground: the stool with a folded cloth by the fire (the kitchen's, seen closer).
+    ow = _hearth_group(s, "01_01")
+    _stool(s, *STOOL, ow_px=ow)
+    s.close()
     light_layer("rooms/01_01_light", "kitchen", key=(488, 640, 420), fill=(760, 200, 360))
     sprite("01_01_base", ["rooms/01_01_base", "rooms/01_01_light"])
     # Overlays above the light: drawn lit.
@@ -322,22 +344,12 @@ def _hearth_view():
     hotspot("01_01", "`Pottle`: zoom 01_01_02 (Pottle and the hearth shelf)", 310, 240, 390, 420)
 
 
-def _peel(s, x, y, k):
-    """The baker's peel: a long wooden shovel leaning against the chimney breast."""
-    ow = 3.2 / k
-    group(s, x, y, k)
-    contact_shadow(s, 30, -4, 40, 8, 0.4)
-    limb(s, [(22, -10), (36, -300)], 12, WOOD_L, ow, highlight="#f4dcae")
-    s.path("M18,-300 C10,-330 14,-420 40,-430 C66,-420 70,-330 58,-300 Z", fill=s.linear([(0, WOOD_L), (1, WOOD)],
-                                                                                    x1="0%", y1="0%", x2="100%",
-                                                                                    y2="0%"),
-           stroke=INK, stroke_width=ow)
-    s.path("M30,-320 C26,-350 30,-390 40,-410", stroke=WOOD_D, stroke_width=2, opacity=0.6)
-    s.close()
+STOOL = (640, 800, 1.0)   # the stool by the fire, in hearth units
 
 
-def _stool(s, x, y, k):
-    ow = 3.2 / k
+def _stool(s, x, y, k, ow_px=3.2):
+    """The kitchen stool with a folded cloth on it."""
+    ow = ow_px / k
     group(s, x, y, k)
     contact_shadow(s, 0, -6, 90, 12, 0.45)
     for dx, ex in ((-50, -70), (0, 0), (50, 70)):
@@ -355,8 +367,9 @@ def _stool(s, x, y, k):
 def _oven_view():
     v = "01_01_01"
     s = picture("rooms/01_01_01_base")
-    hx, hy, k = HEARTH_IN[v]
-    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.6, seed=4)
+    f = _open_kitchen(s, v)
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, v)
     pieces.hearth_breast(s, ow, top=-200)
     pieces.oven_door(s, ow, "shut")
@@ -433,11 +446,13 @@ def _pottle_at():
 def _pottle_view():
     v = P2
     s = picture("rooms/01_01_02_base")
-    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.4, seed=5)
-    tile_floor(s, in_view(v, 0, H["floor"])[1], k=3.0, cx=360, rows=2, seed=5)
+    f = _open_kitchen(s, v)
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, v)
     pieces.hearth_breast(s, ow, top=-60)
     pieces.oven_door(s, ow, "shut")
+    _stool(s, *STOOL, ow_px=ow)
     s.close()
     for name, level in (("fire", "low"), ("embers", "embers"), ("cold", None)):
         s = picture("rooms/01_01_02_" + name)
@@ -1278,13 +1293,19 @@ def _dresser_view():
     v = "01_02"
     x, y, k = DRESSER_02
     s = picture("rooms/01_02_base")
-    plaster_wall(s, 0, 0, VIEW_W, y + 420 * k - 8, k=2.0, seed=6)
-    tile_floor(s, y + 420 * k - 8, k=2.2, cx=360, rows=2, seed=6)
-    s.rect(0, y + 420 * k - 20, VIEW_W, 14, fill=shade(PLASTER_D, -0.35))
-    # The storeroom door's edge at the left, the hearth's stones at the right, as in the kitchen.
-    s.rect(-20, 40, 60, 700, fill=WOOD_D, stroke=INK, stroke_width=3.2)
-    stones(s, 640, 0, 740, y + 420 * k - 10, course=64, fill=STONE, seed=31, min_w=60, max_w=110, k=2.0)
-    s.rect(640, 0, 4, y + 420 * k - 10, fill=INK, opacity=0.5)
+    # The kitchen round the dresser, enlarged: the storeroom door at the left, the chimney breast
+    # with the dark bread oven at the right, the rug's edge and the onion basket in front.
+    fx, fy = x - DRESSER_01[0] * k, y - DRESSER_01[1] * k
+    s.open("translate(%s,%s) scale(%s)" % (fmt(fx), fmt(fy), fmt(k)))
+    _kitchen_shell(s, ow=3.2 / k, f=k)
+    hx, hy, hk = HEARTH_IN["01"]
+    s.open("translate(%s,%s) scale(%s)" % (fmt(hx), fmt(hy), fmt(hk)))
+    ow = 3.2 / (k * hk)
+    pieces.hearth_breast(s, ow)
+    pieces.oven_door(s, ow, "shut")
+    s.close()
+    _onion_basket(s, 82, 740, 1.0, ow_px=3.2 / k)
+    s.close()
     s = picture("rooms/01_02_dresser_shut")
     dresser(s, x, y, k, ow=3.2)
     s = picture("rooms/01_02_dresser_key")
