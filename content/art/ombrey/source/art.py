@@ -330,6 +330,14 @@ def crop_picture(name, rect, layers):
     return s
 
 
+def frame_light(fr, key=None, fill=None, pools=(), shafts=()):
+    """A view's light (light_layer's key, fill, pools and shafts) seen through a detail's Frame: the
+    same sources where the parent has them, enlarged, so the detail is lit as its parent shows it."""
+    m = lambda c: fr.pt(c[0], c[1]) + (c[2] * fr.f,)
+    return dict(key=key and m(key), fill=fill and m(fill), pools=[m(p[:3]) + tuple(p[3:]) for p in pools],
+                shafts=[([fr.pt(*p) for p in pts], colour, a) for pts, colour, a in shafts])
+
+
 class Frame:
     """A window of a drawing enlarged f times into a 720 x 800 view, with its top-left corner at
     the drawing's (x0, y0): a detail drawn through the frame shows exactly what its parent shows,
@@ -553,8 +561,9 @@ def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACO
     _floor_front(s, x0, y0, x1, y1)
 
 
-def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, rows=5, seed=0):
-    """Uneven stone flags in perspective (the storeroom)."""
+def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, rows=5, seed=0, line=None):
+    """Uneven stone flags in perspective (the storeroom); line, if given, is the joints' width (for a
+    floor drawn enlarged by its caller)."""
     cx = (x0 + x1) / 2.0 if cx is None else cx
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, shade(colour, -0.05)), (1, shade(colour, -0.45))]))
     r = rng(y0, y1, x0, cx, seed, "flags")
@@ -581,7 +590,8 @@ def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, 
         s.path(" ".join(light), fill="#ffffff", opacity=0.08)
     if dark:
         s.path(" ".join(dark), fill="#000000", opacity=0.1)
-    s.path(" ".join(joints), stroke="#3e3830", stroke_width=2.6 * k, opacity=0.65, stroke_linejoin="round")
+    s.path(" ".join(joints), stroke="#3e3830", stroke_width=2.6 * k if line is None else line, opacity=0.65,
+           stroke_linejoin="round")
     _floor_front(s, x0, y0, x1, y1)
 
 
