@@ -302,7 +302,10 @@ def wheelbarrow(s, x, y, k, ow):
     r = rng("barrow", x, y)
     for (px, py, rx, ry, c) in ((-30, -150, 50, 38, "#d9822b"), (40, -160, 46, 36, "#e2963a"), (5, -196, 42, 32, "#cf7626"),
                                 (80, -130, 36, 28, "#e8b050"), (-70, -128, 34, 26, "#b9c07a")):
-        s.ellipse(px, py, rx, ry, fill=s.radial([(0, shade(c, 0.35)), (0.7, c), (1, shade(c, -0.35))], cx="40%", cy="35%"),
+        # Foreground dressing: the pumpkins a little muted, so the yard's tappable things stay the
+        # brightest in it.
+        c = mix(c, "#8a6a50", 0.28)
+        s.ellipse(px, py, rx, ry, fill=s.radial([(0, shade(c, 0.2)), (0.7, c), (1, shade(c, -0.35))], cx="40%", cy="35%"),
                   stroke=INK, stroke_width=w)
         ribs = " ".join("M%s,%s Q%s,%s %s,%s" % (fmt(px + dx), fmt(py - ry + 4), fmt(px + dx * 1.5), fmt(py),
                                                  fmt(px + dx), fmt(py + ry - 4)) for dx in (-rx * 0.45, 0, rx * 0.45))

@@ -577,9 +577,11 @@ def pram(s, x, y, k, ow):
         s.circle(wx, -20, 20, fill="none", stroke=INK, stroke_width=6 + 2 * w)
         s.circle(wx, -20, 20, fill="none", stroke="#8a8a92", stroke_width=6)
         s.circle(wx, -20, 4, fill=INK)
-    s.path("M-64,-50 L64,-50 C66,-20 40,-14 0,-14 C-40,-14 -66,-20 -64,-50 Z", fill=s.linear([(0, STRAW), (1, STRAW_D)]),
+    s.path("M-64,-50 L64,-50 C66,-20 40,-14 0,-14 C-40,-14 -66,-20 -64,-50 Z", fill=s.linear([(0, shade(STRAW, -0.08)),
+                                                                                          (1, STRAW_D)]),
            stroke=INK, stroke_width=w)
-    s.path("M-64,-50 C-70,-100 -20,-120 10,-110 L10,-50 Z", fill=s.linear([(0, "#f0b8c0"), (1, "#c87a88")]), stroke=INK,
+    # Its hood a faded rose, so the door stays the thing to tap here.
+    s.path("M-64,-50 C-70,-100 -20,-120 10,-110 L10,-50 Z", fill=s.linear([(0, "#d8b0b0"), (1, "#a87a80")]), stroke=INK,
            stroke_width=w)
     s.path("M40,-50 L70,-96 L84,-92", stroke=INK, stroke_width=4 + 2 * w, stroke_linecap="round", stroke_linejoin="round")
     s.path("M40,-50 L70,-96 L84,-92", stroke="#8a8a92", stroke_width=4, stroke_linecap="round", stroke_linejoin="round")
