@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -119,6 +120,32 @@ TEST(OmbreyScene, EveryStageScriptSitsOnTheViewItIsNamedAfter) {
     }
   }
   EXPECT_EQ(scripts, 16);
+}
+
+// The scripts skip a picture their arrays do not hold; the shipped scene holds every one.
+TEST(OmbreyScene, TheScriptsPictureArraysHoldEveryEntryTheyIndex) {
+  const Json scene = Scene();
+  const std::map<std::string, std::pair<std::string, size_t>> minimum = {
+      {"Ombrey_01_Manager", {"screenSprites", 5}},
+      {"Ombrey_01_01_01_Manager", {"screenSprites", 4}},
+      {"Ombrey_01_01_02_Manager", {"screenSprites", 3}},
+      {"Ombrey_01_01_02_02_Manager", {"defaultSprites", 1}}};
+  int checked = 0;
+  for (const Json& view : Views(scene)) {
+    for (const Json& component : view["components"]) {
+      const std::string type = component.value("type", "");
+      if (const auto it = minimum.find(type); it != minimum.end()) {
+        EXPECT_GE(component.value(it->second.first, Json::array()).size(), it->second.second)
+            << type;
+        ++checked;
+      }
+      if (type == "Ombrey_04_02_Manager") {
+        EXPECT_EQ(component["talkAnimeTimes"].size(), component["talkAnimeSprites"].size());
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 5);
 }
 
 // Every sound the scene names, on a hotspot or an animation frame, has a recipe: a name the
