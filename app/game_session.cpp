@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/content_rules/player_rules.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_recipe.h"
@@ -88,6 +89,8 @@ std::vector<std::string> GameSession::ValidateContent(const std::filesystem::pat
   std::vector<std::string> errors = engine::ValidateScenes(contentDir, registry);
   std::vector<std::string> game = ValidateGameContent(contentDir, registry);
   errors.insert(errors.end(), game.begin(), game.end());
+  std::vector<std::string> player = content_rules::CheckPlayerRules(contentDir, registry);
+  errors.insert(errors.end(), player.begin(), player.end());
   return errors;
 }
 
