@@ -23,7 +23,8 @@ struct Broken {
 };
 
 // tests/fixtures/player_rules: one view with a hotspot of every kind, an item dialog with a
-// label and a close button, a view nothing leads to. What is fine there stays silent: the
+// label and a close button, the hint dialog (its stage manager's hints are the ids of
+// Tarnwell's table), a view nothing leads to. What is fine there stays silent: the
 // small nail with its reason, the bolt where the left arrow would be (view 01 has no left
 // neighbour), the English "Show the answer" that fits its button, the view reached by a zoom.
 const Broken kBroken[] = {
@@ -42,6 +43,10 @@ const Broken kBroken[] = {
     {"an overflowing Japanese label",
      "scenes/Rules.json: Game/Screen/ItemDialog/Answer/Label/TextLabel.text (Japanese, text 2): "
      "\"答えをみる、そして閉じる\" needs 272 x 100 in 2 lines at size 34, its rect is 280 x 70"},
+    {"a hint's answer that overflows the hint dialog",
+     "scenes/Rules.json: Game/Screen/HintDialog/Hint/Answer/TextLabel.text (English, text 112, an "
+     "answer): \"The window in the clock's hood shows moo...\" needs 516 x 164 in 4 lines at "
+     "size 28, its rect is 520 x 130"},
     {"a missing glyph",
      "LocalizeText/Rules/English: text 101: U+2764 '\u2764' is not in the font "
      "NotoSansCJK-Regular.ttc (it would draw as an empty box)"},
