@@ -52,7 +52,8 @@ int RunApp(int argc, char** argv) {
       return 0;
     }
     case AppOptions::Mode::ValidateContent: {
-      std::vector<std::string> errors = GameSession::ValidateContent(options->profile.contentDir);
+      std::vector<std::string> errors =
+          GameSession::ValidateContent(options->profile.contentDir, options->fontPath);
       for (const std::string& e : errors) std::cerr << e << "\n";
       if (!errors.empty()) {
         std::cerr << errors.size() << " content error(s)\n";

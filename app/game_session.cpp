@@ -83,13 +83,14 @@ int GameSession::RunWindow() {
   return engine::sdl::RunWindow(*engine_, sprites_, window);
 }
 
-std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir) {
+std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir,
+                                                      const std::filesystem::path& fontPath) {
   engine::ComponentRegistry registry;
   Register(registry);
   std::vector<std::string> errors = engine::ValidateScenes(contentDir, registry);
   std::vector<std::string> game = ValidateGameContent(contentDir, registry);
   errors.insert(errors.end(), game.begin(), game.end());
-  std::vector<std::string> player = content_rules::CheckPlayerRules(contentDir, registry);
+  std::vector<std::string> player = content_rules::CheckPlayerRules(contentDir, registry, fontPath);
   errors.insert(errors.end(), player.begin(), player.end());
   return errors;
 }

@@ -28,7 +28,8 @@ class GameSession {
   int RunWindow();
 
   static void Register(engine::ComponentRegistry& registry);
-  static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir);
+  static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir,
+                                                  const std::filesystem::path& fontPath = {});
   static std::string LibraryVersions();
 
  private:

@@ -8,7 +8,8 @@ namespace escape {
 std::string UsageText() {
   return "usage: escape [--headless --script FILE|- [--screenshot-dir DIR]]\n"
          "              [--list-components] [--validate-content] [--version]\n"
-         "              [--solve STAGE [--solve-script FILE] [--solve-max-states N]]\n"
+         "              [--solve STAGE [--solve-script FILE] [--solve-max-states N] "
+         "[--solve-every-order]]\n"
          "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
          "                  --system-language NAME --consent-rules apply|none\n"
          "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
@@ -56,6 +57,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.mode = AppOptions::Mode::Version;
     } else if (a == "--help" || a == "-h") {
       o.mode = AppOptions::Mode::Help;
+    } else if (a == "--solve-every-order") {
+      o.solveEveryOrder = true;
     } else if (a == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
     } else if (!value(v)) {

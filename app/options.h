@@ -26,6 +26,7 @@ struct AppOptions {
   std::string solveStage;                // --solve: the stage scene to play through
   std::filesystem::path solveScriptOut;  // --solve: where to write the shortest clear as a script
   long solveMaxStates = 2000000;         // --solve: give up (and fail) past this many states
+  bool solveEveryOrder = false;  // --solve-every-order: pick-ups not taken at once (slow; checks)
 };
 
 // Parses argv; on bad arguments returns nullopt and sets `error`.

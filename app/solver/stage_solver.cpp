@@ -193,7 +193,7 @@ bool Explorer::IsPlainGain(const std::vector<ItemStatus>& itemsBefore,
   DataManager* data = DataManager::Instance();
   Room* room = CurrentRoom();
   (void)view;
-  if (!room || GoalReached()) return false;
+  if (options_.solveEveryOrder || !room || GoalReached()) return false;
   const std::vector<LogicStatus> flags = data->flagStatus.value_or(std::vector<LogicStatus>{});
   const std::vector<ItemStatus> items = data->itemStatus.value_or(std::vector<ItemStatus>{});
   if (items.size() != itemsBefore.size() || flags.size() != flagsBefore.size()) return false;

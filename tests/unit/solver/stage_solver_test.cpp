@@ -14,10 +14,11 @@ namespace {
 using escape::solver::SolveResult;
 using escape::solver::Tap;
 
-escape::solver::SolveResult SolveFixture(const std::string& stage) {
+escape::solver::SolveResult SolveFixture(const std::string& stage, bool everyOrder = false) {
   std::string error;
-  auto options = escape::ParseOptions(
-      {"--solve", stage, "--content-dir", ESCAPE_TEST_FIXTURES "/solver"}, &error);
+  std::vector<std::string> args{"--solve", stage, "--content-dir", ESCAPE_TEST_FIXTURES "/solver"};
+  if (everyOrder) args.push_back("--solve-every-order");
+  auto options = escape::ParseOptions(args, &error);
   EXPECT_TRUE(options) << error;
   return escape::solver::Solve(*options);
 }
@@ -118,6 +119,27 @@ TEST(StageSolver, FindsTheStateThatWouldNeedASeventhSlot) {
   ASSERT_EQ(r.deadEnds.size(), 1u) << "six other things taken: the door's item can never follow";
   EXPECT_EQ(r.deadEnds[0].state.held.size(), 6u);
   EXPECT_EQ(escape::solver::ExitStatus(r), 1);
+}
+
+// Taking plain pick-ups at once may fix the order they are collected in, never what can be
+// reached: the same clear, dead ends and full bars as the search that tries every order, and a
+// way that is never shorter than the shortest.
+TEST(StageSolver, TakingPickUpsAtOnceFindsWhatTryingEveryOrderFinds) {
+  for (const char* stage : {"Clearable", "DeadEnd", "Never", "Overflow"}) {
+    SCOPED_TRACE(stage);
+    SolveResult reduced = SolveFixture(stage);
+    SolveResult every = SolveFixture(stage, true);
+    ASSERT_TRUE(every.complete);
+    EXPECT_EQ(every.pickUpsTakenAtOnce, 0);
+    EXPECT_EQ(reduced.cleared, every.cleared);
+    EXPECT_EQ(reduced.deadEnds.empty(), every.deadEnds.empty());
+    EXPECT_EQ(reduced.overflows.empty(), every.overflows.empty());
+    EXPECT_EQ(escape::solver::ExitStatus(reduced), escape::solver::ExitStatus(every));
+    if (every.cleared) {
+      EXPECT_LE(every.clearTaps, reduced.clearTaps);
+    }
+    EXPECT_GE(every.states, reduced.states);
+  }
 }
 
 TEST(StageSolver, ASceneThatIsNoStageIsRefusedWithItsReason) {
