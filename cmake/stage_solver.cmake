@@ -6,3 +6,9 @@ foreach(stage Tarnwell Ombrey)
       -DWORK=${CMAKE_BINARY_DIR}/solver/${stage} -P ${CMAKE_SOURCE_DIR}/tests/solver/solve_and_replay.cmake)
   set_tests_properties(solver.${stage} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
+# Ombrey is small enough to search in every order of its pick-ups too (seconds): the check that
+# taking them at once loses nothing on real content.
+add_test(NAME solver.Ombrey.every_order
+  COMMAND ${CMAKE_COMMAND} -DESCAPE=$<TARGET_FILE:escape> -DSTAGE=Ombrey -DEXTRA=--solve-every-order
+    -DWORK=${CMAKE_BINARY_DIR}/solver/Ombrey_every_order -P ${CMAKE_SOURCE_DIR}/tests/solver/solve_and_replay.cmake)
+set_tests_properties(solver.Ombrey.every_order PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

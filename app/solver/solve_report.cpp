@@ -52,7 +52,8 @@ void State(std::ostringstream& out, const StateSummary& s) {
 
 std::string ClearScript(const SolveResult& result, const std::string& stage) {
   std::ostringstream out;
-  out << "# The shortest way to the clear of " << stage << " (" << result.clearTaps
+  out << "# " << (result.pickUpsTakenAtOnce > 0 ? "A short" : "The shortest")
+      << " way to the clear of " << stage << " (" << result.clearTaps
       << " taps from the first view), written by escape --solve " << stage << ".\n";
   out << "scene " << stage << "\n";
   if (result.titleWaitSeconds > 0) out << "wait " << Seconds(result.titleWaitSeconds) << "\n";
@@ -73,9 +74,14 @@ std::string Report(const SolveResult& r, const std::string& stage) {
     return out.str();
   }
   if (r.cleared) {
-    out << stage << ": the clear can be reached in " << r.clearTaps << " taps\n";
-  } else {
+    out << stage << ": the clear can be reached in " << r.clearTaps << " taps";
+    // Pick-ups taken as soon as found fix the order they are collected in, which can cost taps.
+    if (r.pickUpsTakenAtOnce > 0) out << " (pick-ups taken as found; --solve-every-order: fewest)";
+    out << "\n";
+  } else if (r.complete) {
     out << stage << ": the clear cannot be reached\n";
+  } else {
+    out << stage << ": the clear was not reached in " << r.states << " states\n";
   }
   char speed[96];
   std::snprintf(speed, sizeof speed, "%.2f s (%.0f states/s)", r.seconds,

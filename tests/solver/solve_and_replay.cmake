@@ -1,10 +1,12 @@
 # Solves one stage and replays the way to its clear through the automation driver.
-# Variables: ESCAPE (the executable), STAGE (a scene of the build list), WORK (a scratch directory).
+# Variables: ESCAPE (the executable), STAGE (a scene of the build list), WORK (a scratch directory),
+# EXTRA (more solver options, optional).
 # Fails when the stage cannot be cleared, has a dead end or a state needing a seventh slot, or
 # when the written way does not reach the clear dialog in a fresh game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
-execute_process(COMMAND ${ESCAPE} --solve ${STAGE} --solve-script ${WORK}/clear.script
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
+execute_process(COMMAND ${ESCAPE} --solve ${STAGE} --solve-script ${WORK}/clear.script ${extra}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/report.txt "${out}")
 message("${out}")
