@@ -39,6 +39,22 @@ std::string CodePoint(char32_t cp) {
 // Letters drawn by the font; line feeds and spaces are not drawn.
 bool Drawn(char32_t cp) { return cp >= 0x20 && cp != U' ' && cp != U'\u3000'; }
 
+// Each letter of `text` the font lacks, once, prefixed by `where`.
+void ReportMissing(const std::string& where, const std::string& text,
+                   engine::sdl::LabelMeasure& measure, std::vector<std::string>& errors) {
+  std::vector<char32_t> reported;
+  for (size_t i = 0; i < text.size();) {
+    size_t start = i;
+    char32_t cp = engine::sdl::DecodeUtf8(text, i);
+    if (!Drawn(cp) || (measure.HasGlyph(cp, false) && measure.HasGlyph(cp, true))) continue;
+    if (std::find(reported.begin(), reported.end(), cp) != reported.end()) continue;
+    reported.push_back(cp);
+    errors.push_back(where + ": " + CodePoint(cp) + " '" + text.substr(start, i - start) +
+                     "' is not in the font " + measure.FontPath().filename().string() +
+                     " (it would draw as an empty box)");
+  }
+}
+
 // A text shown by a label: in a language with its id, or as written in the scene.
 struct Shown {
   std::string language;  // empty: the label's own text
@@ -99,6 +115,8 @@ void CheckLabelsFit(const LoadedScene& scene, const LanguageTexts& texts,
       }
     } else if (!label->text.empty()) {
       CheckOne(scene, object, *label, {"", 0, label->text}, measure, errors);
+      ReportMissing(scene.file + ": " + object.Path() + "/TextLabel.text", label->text, measure,
+                    errors);
     }
   };
   for (const auto& root : scene.roots) walk(*root);
@@ -129,19 +147,8 @@ void CheckLabelsFit(const LoadedScene& scene, const LanguageTexts& texts,
 
 void CheckGlyphs(const std::string& logical, const std::map<int32_t, std::string>& table,
                  engine::sdl::LabelMeasure& measure, std::vector<std::string>& errors) {
-  for (const auto& [id, text] : table) {
-    std::vector<char32_t> reported;
-    for (size_t i = 0; i < text.size();) {
-      size_t start = i;
-      char32_t cp = engine::sdl::DecodeUtf8(text, i);
-      if (!Drawn(cp) || (measure.HasGlyph(cp, false) && measure.HasGlyph(cp, true))) continue;
-      if (std::find(reported.begin(), reported.end(), cp) != reported.end()) continue;
-      reported.push_back(cp);
-      errors.push_back(logical + ": text " + std::to_string(id) + ": " + CodePoint(cp) + " '" +
-                       text.substr(start, i - start) + "' is not in the font " +
-                       measure.FontPath().filename().string() + " (it would draw as an empty box)");
-    }
-  }
+  for (const auto& [id, text] : table)
+    ReportMissing(logical + ": text " + std::to_string(id), text, measure, errors);
 }
 
 }  // namespace escape::content_rules

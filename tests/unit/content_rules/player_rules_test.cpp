@@ -50,6 +50,9 @@ const Broken kBroken[] = {
     {"a missing glyph",
      "LocalizeText/Rules/English: text 101: U+2764 '\u2764' is not in the font "
      "NotoSansCJK-Regular.ttc (it would draw as an empty box)"},
+    {"a missing glyph in a scene's own text",
+     "scenes/Rules.json: Game/Screen/ItemDialog/Sign/TextLabel.text: U+2708 '\u2708' is not in the "
+     "font NotoSansCJK-Regular.ttc (it would draw as an empty box)"},
     {"an unreachable view",
      "scenes/Rules.json: Game/Screen/Play/Views/03/Room: no arrow, zoom or move leads to this view "
      "from the first view Game/Screen/Play/Views/01"},
