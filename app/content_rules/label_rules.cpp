@@ -131,7 +131,9 @@ void CheckLabelsFit(const LoadedScene& scene, const LanguageTexts& texts,
   if (!dialog || !original) return;
   const engine::TextLabel* labels[] = {dialog->hintText.Get(), dialog->answerText.Get()};
   std::set<std::pair<int, int32_t>> checked;
-  for (const std::vector<int32_t>& message : original->EveryHintMessage()) {
+  std::vector<std::vector<int32_t>> messages = original->EveryHintMessage();
+  messages.push_back({HintDialog::kErrorTextId});  // shown when no video could be played
+  for (const std::vector<int32_t>& message : messages) {
     for (size_t i = 0; i < message.size() && i < 2; ++i) {
       if (!labels[i] || !checked.insert({static_cast<int>(i), message[i]}).second) continue;
       for (const auto& [language, table] : texts) {
