@@ -41,7 +41,9 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
-  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  auto& store =
+      engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  if (options_.saveEachChange) store.SetCommitMode(engine::KeyValueStore::CommitMode::kEachSave);
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths). A window plays for real,
   // but opens the device only once its first frame is on screen (RunWindow).

@@ -11,7 +11,8 @@ std::string UsageText() {
          "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
          "                  --system-language NAME --consent-rules apply|none\n"
          "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
-         "  window: --font FILE --sound-dir DIR --exit-after-first-frame\n";
+         "  window: --font FILE --sound-dir DIR --exit-after-first-frame\n"
+         "  saves: --save-commit step|each (each: every save written at once, for tests)\n";
 }
 
 std::filesystem::path DefaultSaveDir() {
@@ -91,6 +92,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       auto store = engine::ParseMode(engine::kStoreModeNames, v);
       if (!store) return fail("--store takes ok or fail");
       o.profile.store = *store;
+    } else if (a == "--save-commit") {
+      if (v != "step" && v != "each") return fail("--save-commit takes step or each");
+      o.saveEachChange = v == "each";
     } else if (a == "--seed") {
       if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 19)
         return fail("--seed takes a whole number");

@@ -21,6 +21,9 @@ struct AppOptions {
   std::filesystem::path fontPath;
   std::filesystem::path soundDir;  // synthesised WAV files
   bool exitAfterFirstFrame = false;
+  // "each" writes every save at once instead of once per step: what the game did before its
+  // saves were batched, kept so the kill test can show what it catches.
+  bool saveEachChange = false;
 };
 
 // Parses argv; on bad arguments returns nullopt and sets `error`.

@@ -1,4 +1,5 @@
-// The progress model of one stage: inventory slots, item states, flags; every change saved at once.
+// The progress model of one stage: inventory slots, item states, flags; every change saved at once
+// (the store writes what one step saved in one go: docs/save-format.md, the commit point).
 #pragma once
 
 #include <optional>
