@@ -15,6 +15,8 @@ namespace escape {
 namespace {
 
 int RunHeadless(const AppOptions& options) {
+  // What goes wrong (a save that failed, a scene refused) is seen without asking for the log.
+  engine::Log::SetEchoFrom(engine::LogLevel::Warning);
   GameSession session(options);
   engine::Driver driver(session.Engine(), std::cout, std::cerr);
   session.InstallAutomation(driver);

@@ -4,6 +4,7 @@
 add_executable(game_kill_harness tools/game_kill_harness.cpp)
 find_package(Threads REQUIRED)
 target_link_libraries(game_kill_harness PRIVATE nlohmann_json::nlohmann_json Threads::Threads)
+target_include_directories(game_kill_harness PRIVATE ${CMAKE_SOURCE_DIR})
 
 find_program(ESCAPE_STRACE strace)
 set(GAME_KILL_SCRIPT ${CMAKE_SOURCE_DIR}/tests/e2e/tarnwell_full.script)

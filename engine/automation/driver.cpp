@@ -180,7 +180,9 @@ std::string Driver::WaitCommand(const ScriptCommand& cmd) {
 }
 
 std::string Driver::StateCommand(const ScriptCommand&) {
-  out_ << State().dump() << std::endl;
+  // A byte that is not UTF-8 (a broken text table, a log line quoting a file) shows as U+FFFD
+  // rather than failing the line.
+  out_ << State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   return {};
 }
 
@@ -263,9 +265,14 @@ nlohmann::json Driver::State() {
   s["locked"] = false;
   s["progress"] = {{"items", nlohmann::json::object()}, {"flags", nlohmann::json::object()}};
   for (const auto& contribute : contributors_) contribute(engine_, s);
+  // Debug lines as they are; warnings and errors with their level, as standard error shows them.
   s["log"] = nlohmann::json::array();
   for (const LogLine& line : Log::TakeNew(logCursor_)) {
-    if (line.level == LogLevel::Debug) s["log"].push_back(line.text);
+    if (line.level == LogLevel::Debug) {
+      s["log"].push_back(line.text);
+    } else {
+      s["log"].push_back(std::string("[") + LevelName(line.level) + "] " + line.text);
+    }
   }
   return s;
 }
@@ -333,7 +340,9 @@ std::string CheckExpectation(const nlohmann::json& state, const std::string& pat
                              const std::string& op, const nlohmann::json& expected) {
   bool found = false;
   nlohmann::json actual = SelectJsonPath(state, path, &found);
-  auto show = [](const nlohmann::json& j) { return j.dump(); };
+  auto show = [](const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
   bool ok = false;
   if (op == "==") {
     ok = actual == expected;

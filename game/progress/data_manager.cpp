@@ -98,18 +98,21 @@ void DataManager::Load() {
   Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);
 }
 
-void DataManager::Save() {
-  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, Present(belongingItems, SAVE_KEY_ITEM_BELONGING),
-                  filePath);
-  SaveStore::Save(SAVE_KEY_ITEM_STATUS, Present(itemStatus, SAVE_KEY_ITEM_STATUS), filePath);
-  SaveStore::Save(SAVE_KEY_FLAG_STATUS, Present(flagStatus, SAVE_KEY_FLAG_STATUS), filePath);
+bool DataManager::Save() {
+  bool saved = SaveStore::Save(SAVE_KEY_ITEM_BELONGING,
+                               Present(belongingItems, SAVE_KEY_ITEM_BELONGING), filePath);
+  saved &=
+      SaveStore::Save(SAVE_KEY_ITEM_STATUS, Present(itemStatus, SAVE_KEY_ITEM_STATUS), filePath);
+  saved &=
+      SaveStore::Save(SAVE_KEY_FLAG_STATUS, Present(flagStatus, SAVE_KEY_FLAG_STATUS), filePath);
+  return saved;
 }
 
-void DataManager::ResetData() {
+bool DataManager::ResetData() {
   belongingItems = std::vector<ItemTypes>(kBelongingLength, ItemTypes::None);
   itemStatus = std::vector<ItemStatus>(kItemStatusLength, ItemStatus::None);
   flagStatus = std::vector<LogicStatus>(kFlagStatusLength, LogicStatus::None);
-  Save();
+  return Save();
 }
 
 void DataManager::ResetInput() { resetList.assign(kFlagStatusLength, true); }
@@ -124,41 +127,41 @@ bool DataManager::NeedReset(LogicFlags flagType) const {
   return resetList[static_cast<size_t>(flagType)];
 }
 
-void DataManager::SaveSoundSetting(bool isSoundOff) {
-  SaveStore::Save(SAVE_KEY_SOUND_SETTINGS, isSoundOff, filePath);
+bool DataManager::SaveSoundSetting(bool isSoundOff) {
+  return SaveStore::Save(SAVE_KEY_SOUND_SETTINGS, isSoundOff, filePath);
 }
 
 bool DataManager::LoadSoundSetting() const {
   return SaveStore::Load(SAVE_KEY_SOUND_SETTINGS, filePath, false);
 }
 
-void DataManager::SaveGameStarted(bool isStarted) {
-  SaveStore::Save(SAVE_KEY_GAME_STARTED, isStarted, filePath);
+bool DataManager::SaveGameStarted(bool isStarted) {
+  return SaveStore::Save(SAVE_KEY_GAME_STARTED, isStarted, filePath);
 }
 
 bool DataManager::LoadGameStarted() const {
   return SaveStore::Load(SAVE_KEY_GAME_STARTED, filePath, false);
 }
 
-void DataManager::SaveBelongingItem(int index, ItemTypes type) {
+bool DataManager::SaveBelongingItem(int index, ItemTypes type) {
   auto& list = Present(belongingItems, SAVE_KEY_ITEM_BELONGING);
   CheckIndex(index, list.size(), "slot");
   list[static_cast<size_t>(index)] = type;
-  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, list, filePath);
+  return SaveStore::Save(SAVE_KEY_ITEM_BELONGING, list, filePath);
 }
 
-void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
+bool DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
   auto& list = Present(itemStatus, SAVE_KEY_ITEM_STATUS);
   CheckIndex(static_cast<int>(type), list.size(), "item");
   list[static_cast<size_t>(type)] = status;
-  SaveStore::Save(SAVE_KEY_ITEM_STATUS, list, filePath);
+  return SaveStore::Save(SAVE_KEY_ITEM_STATUS, list, filePath);
 }
 
-void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
+bool DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
   auto& list = Present(flagStatus, SAVE_KEY_FLAG_STATUS);
   CheckIndex(static_cast<int>(flagType), list.size(), "flag");
   list[static_cast<size_t>(flagType)] = status;
-  SaveStore::Save(SAVE_KEY_FLAG_STATUS, list, filePath);
+  return SaveStore::Save(SAVE_KEY_FLAG_STATUS, list, filePath);
 }
 
 ItemTypes DataManager::GetBelongingItem(int index) const {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/script_reader.h"
+#include "engine/core/log.h"
+#include "engine/ui/text_label.h"
 #include "tests/unit/core/recorder.h"
 #include "tests/unit/test_support.h"
 
@@ -79,6 +81,26 @@ TEST_F(DriverTest, StateLineListsWhatAPlayerSees) {
   EXPECT_EQ(s["images"][0], nlohmann::json::array({"Canvas/Door", "door"}));
   for (const char* key : {"screen", "view", "inventory", "dialogs", "locked", "progress", "log"})
     EXPECT_TRUE(s.contains(key)) << key;
+}
+
+TEST_F(DriverTest, TheStateLogCarriesWarningsAndErrorsWithTheirLevel) {
+  driver.State();  // what came before
+  Log::Debug("a debug line");
+  Log::Warning("a warning");
+  Log::Error("an error");
+  EXPECT_EQ(driver.State()["log"],
+            nlohmann::json::array({"a debug line", "[warning] a warning", "[error] an error"}));
+  EXPECT_EQ(driver.State()["log"], nlohmann::json::array()) << "each line once";
+}
+
+TEST_F(DriverTest, ABadByteInATextNeverBreaksTheStateLine) {
+  fx.Find("Canvas/Note")->GetComponent<TextLabel>()->text = "caf\xe9 \xff";
+  Log::Error("a file named \xfe");
+  EXPECT_EQ(Run("state\nexpect texts contains \"Hello\"\n"), 1) << "the state ran, expect failed";
+  std::string line = out.str().substr(0, out.str().find('\n'));
+  nlohmann::json s = nlohmann::json::parse(line);
+  EXPECT_EQ(s["texts"][0], "caf\xef\xbf\xbd \xef\xbf\xbd") << "U+FFFD for each bad byte";
+  EXPECT_NE(err.str().find("actual [\"caf\xef\xbf\xbd"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, ExpectComparesStateValues) {
