@@ -7,8 +7,9 @@
 namespace escape {
 namespace {
 
-// Over the bottom of the views (which end at y 940), clear of the bar below (960 to 1120).
-constexpr engine::Vec2 kPosition{0, 268};
+// Just below the top bar (which ends at y 130), over the top of the views and clear of every
+// control: the arrows sit at the views' sides and bottom.
+constexpr engine::Vec2 kPosition{0, -458};
 constexpr engine::Vec2 kSize{600, 72};
 constexpr engine::Color kBackdrop{0.08f, 0.08f, 0.1f, 0.86f};
 constexpr engine::Color kInk{1, 0.93f, 0.82f, 1};

@@ -14,7 +14,7 @@ namespace escape {
 
 // Made by code on the game screen (GameManager::Awake), so no stage scene has to carry it. It
 // listens to the save store's failures and then shows "Progress could not be saved" (common text
-// kTextId) for kShownSeconds of play, over the bottom of the views, above the inventory bar. It
+// kTextId) for kShownSeconds of play, at the top of the views, below the top bar. It
 // catches no taps and locks nothing: play goes on, and the store writes the progress on its own
 // once it can.
 class SaveFailureNotice : public engine::Component {

@@ -62,7 +62,7 @@ TEST_F(SaveFailureNoticeTest, AFullDiskShowsTheNoticeAndTheProgressIsWrittenOnce
   EXPECT_EQ((*StatusOnDisk())[3], 0) << "nothing reached the disk yet";
 
   // The notice is no obstacle: the hotspot under it still takes taps, and it goes by itself.
-  engine::Vec2 middle{360, 640 + 268};
+  engine::Vec2 middle{360, 640 - 458};
   engine::HitInfo hit = engine::HitTest(*fx.engine, middle);
   EXPECT_TRUE(!hit.hit || hit.hit->Path().find("SaveNotice") == std::string::npos);
   fx.Seconds(SaveFailureNotice::kShownSeconds + kFrame);
