@@ -11,6 +11,7 @@
 #include "engine/io/file_system.h"
 #include "engine/io/save_file_format.h"
 #include "engine/io/save_paths.h"
+#include "engine/io/save_schema.h"
 #include "engine/io/save_writer.h"
 
 namespace engine {
@@ -25,8 +26,11 @@ struct Inspection {
   std::string problem;
 };
 
-Inspection Inspect(FileSystem& fs, const std::filesystem::path& file) {
+Inspection Inspect(FileSystem& fs, const std::filesystem::path& file,
+                   const std::optional<SaveSchema>& schema) {
   FileSystem::ReadResult read = fs.Read(file);
+  if (read.notAFile)
+    return {Condition::kDamaged, {}, std::string("it is ") + read.notAFile + ", not a save file"};
   if (read.error == std::errc::no_such_file_or_directory) return {};
   if (read.error == std::errc::file_too_large)
     return {Condition::kDamaged, {}, "it is larger than any save file"};
@@ -35,6 +39,10 @@ Inspection Inspect(FileSystem& fs, const std::filesystem::path& file) {
   DecodedSaveFile decoded = DecodeSaveFile(read.bytes);
   switch (decoded.status) {
     case DecodeStatus::kOk:
+      if (schema) {
+        if (std::string problem = SchemaProblem(*schema, decoded.entries); !problem.empty())
+          return {Condition::kDamaged, {}, "it does not match its schema: " + problem};
+      }
       return {Condition::kGood, std::move(decoded.entries), {}};
     case DecodeStatus::kNewerVersion:
       return {Condition::kNewer, {}, std::move(decoded.problem)};
@@ -55,9 +63,10 @@ struct FileRecord {
   std::vector<std::filesystem::path> damagedInPlace;  // damaged copies still under their own name
   bool troubled = false;  // a failure was logged and no save has succeeded since
   int failedSaves = 0;
-  bool refusedForGood = false;  // saveRefusal names a newer format: nothing is ever written
-  SaveEntries pending;          // staged, or left by a failed write: not on disk yet
-  bool touched = false;         // something was staged in the batch now open
+  bool refusedForGood = false;       // saveRefusal names a newer format: nothing is ever written
+  SaveEntries pending;               // staged, or left by a failed write: not on disk yet
+  bool touched = false;              // something was staged in the batch now open
+  std::optional<SaveSchema> schema;  // what the file must hold, when declared
 };
 
 // Retries of failed writes: after 1 s, then 2, 4, and every 8 s of frame time.
@@ -90,6 +99,8 @@ struct KeyValueStore::Impl {
   void Trouble(FileRecord& record, const std::string& message);
   bool Save(const std::string& key, SaveValue value, const std::string& savePath);
   bool Stage(FileRecord& record, const std::string& key, SaveValue value);
+  std::string Refusal(const FileRecord& record, const std::string& key,
+                      const SaveValue& value) const;
   // Writes the file with `changes` over what it holds; false with the reason logged.
   bool Write(FileRecord& record, const SaveEntries& changes, bool fresh);
   bool TryWrite(FileRecord& record, const SaveEntries& changes, std::string& why);
@@ -127,8 +138,8 @@ void KeyValueStore::Impl::Resolve(FileRecord& record) {
   record.refusedForGood = false;
   record.damagedInPlace.clear();
   record.settled = true;
-  Inspection main = Inspect(*fs, record.paths.main);
-  Inspection backup = Inspect(*fs, record.paths.backup);
+  Inspection main = Inspect(*fs, record.paths.main, record.schema);
+  Inspection backup = Inspect(*fs, record.paths.backup, record.schema);
 
   if (main.condition == Condition::kNewer ||
       (main.condition != Condition::kGood && backup.condition == Condition::kNewer)) {
@@ -288,11 +299,24 @@ bool KeyValueStore::Impl::Save(const std::string& key, SaveValue value,
   FileRecord& record = Record(savePath);
   if (mode == KeyValueStore::CommitMode::kPerBatch && batchDepth > 0)
     return Stage(record, key, std::move(value));
+  if (std::string refusal = Refusal(record, key, value); !refusal.empty())
+    return SaveFailed(record, refusal);
   SaveEntries changes = record.pending;
   changes.insert_or_assign(key, std::move(value));
-  if (!EncodeSaveFile({{key, changes.at(key)}}))
-    return SaveFailed(record, "the key \"" + key + "\" or its text is not valid UTF-8");
   return Write(record, changes, true);
+}
+
+// Why no file could carry this value: text that is not UTF-8, or a value its schema forbids
+// (written, the whole file would read as damaged).
+std::string KeyValueStore::Impl::Refusal(const FileRecord& record, const std::string& key,
+                                         const SaveValue& value) const {
+  SaveEntries one{{key, value}};
+  if (!EncodeSaveFile(one)) return "the key \"" + key + "\" or its text is not valid UTF-8";
+  if (record.schema) {
+    if (std::string problem = SchemaProblem(*record.schema, one); !problem.empty())
+      return "the value breaks the file's schema: " + problem;
+  }
+  return {};
 }
 
 bool KeyValueStore::Impl::Stage(FileRecord& record, const std::string& key, SaveValue value) {
@@ -302,8 +326,8 @@ bool KeyValueStore::Impl::Stage(FileRecord& record, const std::string& key, Save
     record.settled = false;  // the write at the batch's end reads again and reports
   }
   if (record.refusedForGood) return SaveFailed(record, record.saveRefusal);
-  if (!EncodeSaveFile({{key, value}}))
-    return SaveFailed(record, "the key \"" + key + "\" or its text is not valid UTF-8");
+  if (std::string refusal = Refusal(record, key, value); !refusal.empty())
+    return SaveFailed(record, refusal);
   record.pending.insert_or_assign(key, std::move(value));
   record.touched = true;
   return true;
@@ -452,6 +476,18 @@ void KeyValueStore::EndBatch() {
 }
 
 void KeyValueStore::SetCommitMode(CommitMode mode) { impl_->mode = mode; }
+
+void KeyValueStore::SetSchema(const std::string& savePath, SaveSchema schema) {
+  FileRecord& record = impl_->Record(savePath);
+  record.schema = std::move(schema);
+  // What was read before is judged again, against the schema.
+  if (record.pending.empty()) record.settled = false;
+}
+
+bool KeyValueStore::HasSchema(const std::string& savePath) const {
+  auto it = impl_->files.find(savePath);
+  return it != impl_->files.end() && it->second.schema.has_value();
+}
 
 bool KeyValueStore::HasUnsavedChanges() const { return impl_->AnyPending(); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/engine.h"
+#include "engine/io/save_schema.h"
 
 namespace engine {
 
@@ -77,6 +78,12 @@ class KeyValueStore : public EngineSystem {
   // due; failures raise `saveFailed` after all the writes.
   void EndBatch();
   void SetCommitMode(CommitMode mode);
+  // Declares what the file must hold. A file read from the disk that breaks it is damaged (kept
+  // aside, the backup used), and a save that would break it is refused: so a file of the right
+  // checksum but the wrong shape is never used, nor rotated over a good backup. Declare before
+  // the first use of the path; a later declaration reads the file again.
+  void SetSchema(const std::string& savePath, SaveSchema schema);
+  bool HasSchema(const std::string& savePath) const;
   // Whether some staged value has not reached the disk yet.
   bool HasUnsavedChanges() const;
 

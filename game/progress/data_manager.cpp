@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/progress/save_schemas.h"
 #include "game/progress/save_store.h"
 
 namespace escape {
@@ -30,17 +31,6 @@ void CheckIndex(long long index, size_t length, const char* what) {
     throw std::out_of_range(std::string("DataManager: ") + what + " " + std::to_string(index) +
                             " outside 0.." + std::to_string(static_cast<long long>(length) - 1));
   }
-}
-
-// A list of the wrong length would make in-range indices fail later, in the middle of play:
-// bring it to its length now (new entries None) and say so.
-template <class E>
-void Repair(std::optional<std::vector<E>>& list, size_t length, E pad, const std::string& key,
-            const std::string& file) {
-  if (!list || list->size() == length) return;
-  engine::Log::Error("Save file '" + file + "': " + key + " holds " + std::to_string(list->size()) +
-                     " entries instead of " + std::to_string(length) + "; repaired");
-  list->resize(length, pad);
 }
 
 // A slot can only hold a real item, and an item only one slot: anything else in a damaged file
@@ -77,6 +67,8 @@ void DataManager::Awake() {
     throw std::logic_error("DataManager: no OriginalManager on an object tagged \"Original\"");
   }
   filePath = originalManager->saveDataDir;
+  // Before the first read: a file of the wrong shape falls back to its backup.
+  SaveStore::DeclareSchema(filePath, StageSaveSchema());
   Load();
   ResetInput();
 }
@@ -92,10 +84,7 @@ void DataManager::Load() {
       SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath, SaveStore::MaybeList<ItemTypes>());
   itemStatus = SaveStore::Load(SAVE_KEY_ITEM_STATUS, filePath, SaveStore::MaybeList<ItemStatus>());
   flagStatus = SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
-  Repair(belongingItems, kBelongingLength, ItemTypes::None, SAVE_KEY_ITEM_BELONGING, filePath);
   SanitizeBelonging(belongingItems, filePath);
-  Repair(itemStatus, kItemStatusLength, ItemStatus::None, SAVE_KEY_ITEM_STATUS, filePath);
-  Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);
 }
 
 bool DataManager::Save() {

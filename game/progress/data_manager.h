@@ -29,10 +29,11 @@ namespace escape {
 // of the step is the store's to retry and to raise (docs/save-format.md); the game screen shows
 // it. The callers go on either way: the player's progress is kept in memory.
 //
-// A stored list of the wrong length (a damaged or foreign file) is repaired when loaded: padded
-// with None or cut to 6 / 100 / 200 entries, with an error in the log; the next setter writes the
-// repaired list. So an in-range index never fails because of what an old file held. Likewise a
-// slot holding an unknown item, or an item another slot already holds, loads as empty.
+// The stage's file is declared to the store with its schema (save_schemas.h) before it is read, so
+// a list of the wrong length or type (a damaged or foreign file) never loads: the store treats
+// the file as damaged and answers from the backup, or a fresh start. So an in-range index never
+// fails because of what an old file held. A slot holding an unknown item, or an item another
+// slot already holds, loads as empty.
 class DataManager : public engine::SingletonComponent<DataManager> {
  public:
   static constexpr std::string_view kTypeName = "DataManager";

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/io/key_value_store.h"
+#include "game/progress/save_schemas.h"
 
 namespace escape {
 namespace {
@@ -18,7 +19,12 @@ SaveStore::WriteObserver& Observer() {
 
 engine::KeyValueStore* Store() {
   engine::Engine* engine = engine::Engine::Current();
-  return engine ? engine->System<engine::KeyValueStore>() : nullptr;
+  engine::KeyValueStore* store = engine ? engine->System<engine::KeyValueStore>() : nullptr;
+  if (store && !store->HasSchema(kCollectionSavePath)) {
+    store->SetSchema(kCollectionSavePath, CollectionSchema());
+    store->SetSchema(kLanguageSavePath, LanguageSchema());
+  }
+  return store;
 }
 
 template <class E>
@@ -89,6 +95,10 @@ T SaveStore::Load(const std::string& key, const std::string& filePath, const T& 
 bool SaveStore::KeyExists(const std::string& key, const std::string& filePath) {
   engine::KeyValueStore* store = Store();
   return store && store->KeyExists(key, filePath);
+}
+
+void SaveStore::DeclareSchema(const std::string& filePath, engine::SaveSchema schema) {
+  if (engine::KeyValueStore* store = Store()) store->SetSchema(filePath, std::move(schema));
 }
 
 void SaveStore::SetWriteObserver(WriteObserver observer) { Observer() = std::move(observer); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/save_schema.h"
 #include "game/progress/progress_enums.h"
 
 namespace escape {
@@ -46,6 +47,11 @@ class SaveStore {
 
   // true exactly when the file exists and holds the key.
   static bool KeyExists(const std::string& key, const std::string& filePath);
+
+  // Tells the store what the file must hold (save_schemas.h), before its first use: a file that
+  // does not is treated as damaged. The common files ("Collection", "selected_language") are
+  // declared by SaveStore itself on its first call.
+  static void DeclareSchema(const std::string& filePath, engine::SaveSchema schema);
 
   // Test hook: called after every Save with (key, filePath), so tests can check the order of
   // writes. Pass an empty function to remove it.
