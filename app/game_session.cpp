@@ -10,6 +10,7 @@
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
+#include "engine/backends/sdl/sprite_checks.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
 #include "engine/io/key_value_store.h"
@@ -83,6 +84,11 @@ std::vector<std::string> GameSession::ValidateContent(const std::filesystem::pat
   std::vector<std::string> errors = engine::ValidateScenes(contentDir, registry);
   std::vector<std::string> game = ValidateGameContent(contentDir, registry);
   errors.insert(errors.end(), game.begin(), game.end());
+  // What the game would only find while playing: art its renderer refuses, broken sounds.
+  for (auto more :
+       {engine::sdl::CheckSpritePictures(contentDir), engine::CheckSoundRecipes(contentDir)}) {
+    errors.insert(errors.end(), more.begin(), more.end());
+  }
   return errors;
 }
 
