@@ -39,6 +39,10 @@ int RunApp(int argc, char** argv) {
     std::cerr << "escape: " << error << "\n" << UsageText();
     return 2;
   }
+  if (std::string problem = PathProblem(*options); !problem.empty()) {
+    std::cerr << "escape: " << problem << "\n";
+    return 2;
+  }
   switch (options->mode) {
     case AppOptions::Mode::Help:
       std::cout << UsageText();

@@ -128,6 +128,12 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
   const char* bad[] = {"jump\n",
                        "wait soon\n",
                        "tap-at 1\n",
+                       "tap-at 360abc 640xyz\n",
+                       "tap-at 360 nan\n",
+                       "tap-at inf 640\n",
+                       "tap-at 0x10 640\n",
+                       "wait 1s\n",
+                       "wait 0.5.5\n",
                        "key home\n",
                        "tap\n",
                        "screenshot a.png\n",
@@ -141,6 +147,14 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
     EXPECT_EQ(Run(line), 1) << line;
     EXPECT_FALSE(err.str().empty()) << line;
   }
+}
+
+TEST_F(DriverTest, NumbersMustBeWholeDecimalNumbers) {
+  EXPECT_EQ(Run("tap-at 360abc 640xyz\n"), 1);
+  EXPECT_EQ(err.str(), "line 1: tap-at takes two numbers, not '360abc' '640xyz'\n");
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 0) << "no tap at 360 640";
+  EXPECT_EQ(Run("tap-at 3.6e2 +640.0\nwait .25\n"), 0) << err.str();
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 1);
 }
 
 TEST(ScriptReaderTest, SplitsWordsHonouringQuotesAndComments) {
