@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,15 +79,17 @@ class Game {
     }
   }
 
-  // Closes standard input and waits; the wait status.
-  int Finish() {
+  // Closes standard input and waits; the wait status. `usage`, when given, receives the
+  // child's resource use (its peak resident memory among it).
+  int Finish(struct rusage* usage = nullptr) {
     if (pid_ <= 0) return status_;
     if (in_ >= 0) ::close(in_);
     in_ = -1;
     while (ReadLine()) {
     }
     std::fclose(out_);
-    while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
+    struct rusage ignored;
+    while (::wait4(pid_, &status_, 0, usage ? usage : &ignored) < 0 && errno == EINTR) {
     }
     pid_ = -1;
     return status_;
