@@ -151,7 +151,6 @@ std::vector<TextTableProblem> TextManager::CheckTable(std::string_view csv) {
     if (size_t bad = FirstBadUtf8(line); bad != std::string_view::npos) {
       problem("not valid UTF-8 (byte " + std::to_string(bad + 1) +
               " of the line); the game would show it as U+FFFD");
-      return;
     }
     std::vector<std::string_view> columns = SplitTabs(line);
     std::optional<int32_t> id = ParseId(columns[0]);
