@@ -7,10 +7,15 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "engine/backends/sdl/offscreen.h"
 #include "engine/backends/sdl/svg_document.h"
+#include "engine/core/log.h"
+#include "engine/data/sprite_catalog.h"
+#include "tests/unit/test_support.h"
 
 using engine::sdl::ScanSvg;
 using engine::sdl::SvgDocument;
@@ -124,6 +129,31 @@ TEST(SvgScanTest, RefusesAPictureThatAsksMoreThanASpriteMay) {
   }
   EXPECT_EQ(ScanSvg(Picture(Repeated(fullSize, overCoverage - 2)), 100, 100).problem, "")
       << "just under the limit is drawn";
+}
+
+// 7,000 full-size rectangles (0.3 MB) once held the renderer for most of a minute; now the
+// frame shows the checker of a picture that cannot be drawn, and the log says why.
+TEST(SvgScanTest, TheRendererRefusesAnOversizedPictureBeforeDrawingIt) {
+  testing_support::TempDir content;
+  std::filesystem::create_directories(content.path() / "art");
+  std::ofstream(content.path() / "art" / "flood.svg", std::ios::binary)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1280">)"
+      << "\n"
+      << Repeated("<rect width='720' height='1280' fill='#123456'/>", 7000) << "</svg>";
+  std::vector<std::string> errors;
+  engine::SpriteCatalog sprites = engine::SpriteCatalog::Scan(content.path() / "art", &errors);
+  ASSERT_EQ(errors, std::vector<std::string>{});
+  testing_support::EngineFixture fx;
+  ASSERT_TRUE(fx.Install(R"({"objects": [{"name": "Flood", "rect": {"size": [720, 1280]},
+                              "components": [{"type": "Image", "sprite": "flood"}]}]})"));
+  engine::Log::Clear();
+  engine::sdl::OffscreenRenderer renderer(sprites);
+  ASSERT_TRUE(renderer.Render(*fx.engine));
+  EXPECT_EQ(engine::Log::Count("sprite 'flood' cannot be drawn: cannot draw "), 1u);
+  EXPECT_TRUE(engine::Log::Contains(
+      "flood.svg: line 2: its shapes cover more than 250 times the picture's area"));
+  const auto pixel = renderer.PixelAt(10, 10);
+  EXPECT_EQ(std::tuple(pixel.r, pixel.g, pixel.b), std::tuple(255, 0, 255)) << "the checker";
 }
 
 // The limits stop only what no artist draws: every picture of both stages and the shell keeps
