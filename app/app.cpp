@@ -16,6 +16,8 @@ namespace escape {
 namespace {
 
 int RunHeadless(const AppOptions& options) {
+  // What goes wrong (a save that failed, a scene refused) is seen without asking for the log.
+  engine::Log::SetEchoFrom(engine::LogLevel::Warning);
   GameSession session(options);
   engine::Driver driver(session.Engine(), std::cout, std::cerr);
   session.InstallAutomation(driver);
@@ -36,6 +38,10 @@ int RunApp(int argc, char** argv) {
   std::optional<AppOptions> options = ParseOptions(args, &error);
   if (!options) {
     std::cerr << "escape: " << error << "\n" << UsageText();
+    return 2;
+  }
+  if (std::string problem = PathProblem(*options); !problem.empty()) {
+    std::cerr << "escape: " << problem << "\n";
     return 2;
   }
   switch (options->mode) {

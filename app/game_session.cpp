@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
+#include "engine/backends/sdl/sprite_checks.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
 #include "engine/io/file_system.h"
@@ -44,12 +45,12 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
-  if (options_.saveInMemory) {
-    engine_->AddSystem(std::make_unique<engine::KeyValueStore>(
-        options_.profile.saveDir, std::make_unique<engine::MemoryFileSystem>()));
-  } else {
-    engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
-  }
+  auto store = options_.saveInMemory
+                   ? std::make_unique<engine::KeyValueStore>(
+                         options_.profile.saveDir, std::make_unique<engine::MemoryFileSystem>())
+                   : std::make_unique<engine::KeyValueStore>(options_.profile.saveDir);
+  if (options_.saveEachChange) store->SetCommitMode(engine::KeyValueStore::CommitMode::kEachSave);
+  engine_->AddSystem(std::move(store));
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths). A window plays for real,
   // but opens the device only once its first frame is on screen (RunWindow).
@@ -92,6 +93,11 @@ std::vector<std::string> GameSession::ValidateContent(const std::filesystem::pat
   errors.insert(errors.end(), game.begin(), game.end());
   std::vector<std::string> player = content_rules::CheckPlayerRules(contentDir, registry, fontPath);
   errors.insert(errors.end(), player.begin(), player.end());
+  // What the game would only find while playing: art its renderer refuses, broken sounds.
+  for (auto more :
+       {engine::sdl::CheckSpritePictures(contentDir), engine::CheckSoundRecipes(contentDir)}) {
+    errors.insert(errors.end(), more.begin(), more.end());
+  }
   return errors;
 }
 
