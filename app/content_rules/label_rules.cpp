@@ -46,6 +46,9 @@ void ReportMissing(const std::string& where, const std::string& text,
   for (size_t i = 0; i < text.size();) {
     size_t start = i;
     char32_t cp = engine::sdl::DecodeUtf8(text, i);
+    // Bytes that are not UTF-8 decode as U+FFFD; the text-table check names their file and line.
+    bool notUtf8 = cp == 0xFFFD && text.compare(start, i - start, "\xEF\xBF\xBD") != 0;
+    if (notUtf8) continue;
     if (!Drawn(cp) || (measure.HasGlyph(cp, false) && measure.HasGlyph(cp, true))) continue;
     if (std::find(reported.begin(), reported.end(), cp) != reported.end()) continue;
     reported.push_back(cp);
