@@ -29,5 +29,9 @@ stage-pictures:
 	cmake --preset dev >/dev/null && cmake --build --preset dev --target view_sheet room_graph
 	./build/view_sheet --script tests/e2e/tarnwell_full.script --out docs/stages/tarnwell_views.png >/dev/null
 	./build/room_graph content/scenes/Tarnwell.json > docs/stages/tarnwell_rooms.dot
-	if command -v dot >/dev/null; then dot -Tsvg docs/stages/tarnwell_rooms.dot -o docs/stages/tarnwell_rooms.svg; \
-	else echo "Graphviz (dot) is not installed: tarnwell_rooms.svg was not redrawn"; fi
+	./build/view_sheet --script tests/e2e/ombrey_full.script --out docs/stages/ombrey_views.png >/dev/null
+	./build/room_graph content/scenes/Ombrey.json > docs/stages/ombrey_rooms.dot
+	if command -v dot >/dev/null; then \
+	  dot -Tsvg docs/stages/tarnwell_rooms.dot -o docs/stages/tarnwell_rooms.svg; \
+	  dot -Tsvg docs/stages/ombrey_rooms.dot -o docs/stages/ombrey_rooms.svg; \
+	else echo "Graphviz (dot) is not installed: the room graphs' SVG files were not redrawn"; fi

@@ -234,7 +234,7 @@ void Engine::Step(double deltaTime) {
   time_ += deltaTime;
   ++frame_;
   scheduler_.SetClock(time_, frame_);
-  backDown_ = std::exchange(backPending_, false);
+  backDown_ = std::exchange(backPending_, false) && !OfferBackKeyToSystems();
 
   RunStarts();
   RunUpdates();
@@ -245,6 +245,13 @@ void Engine::Step(double deltaTime) {
   backDown_ = false;
   --stepDepth_;
   EndOfStep();
+}
+
+bool Engine::OfferBackKeyToSystems() {
+  for (EngineSystem* system : systemOrder_) {
+    if (system->TakeBackKey()) return true;
+  }
+  return false;
 }
 
 void Engine::Advance(double seconds, double fixedStep) {

@@ -34,6 +34,11 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void Tick(double deltaTime) = 0;
+  // The back key, offered at the start of the frame it goes down in, before any component sees
+  // it. A system showing something over the whole game (a full-screen ad, a system dialog) takes
+  // it by returning true, as the window on top does on a phone; the game's BackKeyDown then
+  // stays false. Systems are asked in the order they were added; the first to take it ends it.
+  virtual bool TakeBackKey() { return false; }
 };
 
 // Progress of an asynchronous scene load; a routine can wait on IsDone().
@@ -134,7 +139,8 @@ class Engine {
   // --- input ---------------------------------------------------------------------------------
   // Delivers a tap at a canvas point (origin top-left) at once, through hit testing.
   TapResult Tap(Vec2 canvasPoint);
-  // The back key: reads as down during the next frame.
+  // The back key: reads as down during the next frame, unless a system takes it first
+  // (EngineSystem::TakeBackKey).
   void PressBack() { backPending_ = true; }
   bool BackKeyDown() const { return backDown_; }
 
@@ -210,6 +216,7 @@ class Engine {
   void PerformLoad(int buildIndex);
   void ProcessAsyncLoads();
   void CompactUpdateList();
+  bool OfferBackKeyToSystems();
 
   const ComponentRegistry& registry_;
   DeviceProfile profile_;

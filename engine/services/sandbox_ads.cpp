@@ -322,6 +322,13 @@ void SandboxAds::OnCloseTapped() {
   CloseFullscreen(true);
 }
 
+bool SandboxAds::TakeBackKey() {
+  if (!showing_) return false;
+  Log::Debug("Ads sandbox: back key closes the " + std::string(ToString(showing_->core->format)));
+  OnCloseTapped();
+  return true;
+}
+
 void SandboxAds::CloseFullscreen(bool raiseClosed) {
   if (!showing_) return;
   Showing closing = std::move(*showing_);
@@ -396,7 +403,7 @@ void SandboxAds::SyncFullscreen() {
       s.countdown =
           AddLabel(engine_, panel, "Countdown", {0, 80}, {640, 60}, "", 36, palette::kPaper);
     }
-    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70}, {180, 80},
+    AddButton(engine_, panel, "Close", {kCanvasWidth / 2 - 110, -kCanvasHeight / 2 + 70}, {180, 88},
               palette::kQuiet, "Close", Callback<>::Of<&SandboxAds::OnCloseTapped>(this));
     s.panel = panel;
     s.generation = overlay_.Generation();

@@ -52,7 +52,9 @@ struct AdLoadRecord {
 //
 // On screen, under the ServiceOverlay: "Services/Banners/Banner" for each visible banner;
 // "Services/Fullscreen/Interstitial" or ".../Rewarded" with a "Close" button and, for the
-// rewarded video, a "Countdown" label. Full-screen ads catch every tap.
+// rewarded video, a "Countdown" label. Full-screen ads catch every tap, and take the back key
+// while they are up: it closes the ad as the Close button does (so a rewarded video closed
+// before its end pays nothing), and the game never sees it.
 class SandboxAds : public AdsService {
  public:
   explicit SandboxAds(Engine& engine, AdsSandboxSettings settings = {});
@@ -67,6 +69,7 @@ class SandboxAds : public AdsService {
   std::shared_ptr<InterstitialAd> CreateInterstitial(std::string unitId) override;
   std::shared_ptr<RewardedAd> CreateRewarded(std::string unitId) override;
   void Tick(double deltaTime) override;
+  bool TakeBackKey() override;
 
   // --- what tests and the automation driver read -------------------------------------------
   const std::vector<AdLoadRecord>& Loads() const { return loads_; }

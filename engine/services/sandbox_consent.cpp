@@ -13,8 +13,10 @@ constexpr float kCardWidth = 640;
 constexpr float kPadding = 36;
 constexpr float kTitleHeight = 60;
 constexpr float kTextHeight = 230;
-constexpr float kToggleRowHeight = 84;
-constexpr float kLinkHeight = 64;
+// Every control is at least a finger's 88 x 88 canvas units.
+constexpr float kControlHeight = 88;
+constexpr float kToggleRowHeight = kControlHeight + 12;
+constexpr float kLinkHeight = kControlHeight + 8;
 constexpr float kConfirmHeight = 120;
 
 // "https://example.com/privacy" reads as "example.com".
@@ -72,6 +74,12 @@ std::vector<bool> SandboxConsent::Toggles() const {
 }
 
 void SandboxConsent::Tick(double) { SyncView(); }
+
+bool SandboxConsent::TakeBackKey() {
+  if (sessions_.empty()) return false;
+  Log::Debug("Consent: back key ignored while the dialog asks");
+  return true;
+}
 
 void SandboxConsent::OnToggle(size_t section) {
   if (sessions_.empty()) return;
@@ -161,22 +169,22 @@ void SandboxConsent::BuildView(Session& s) {
     TextLabel* caption = AddLabel(engine_, card, "ToggleCaption" + n, {-90, row}, {inner - 180, 60},
                                   "Personalised ads", 28);
     caption->align = TextLabel::Align::Left;
-    Button* toggle = AddIndexedButton(engine_, card, "Toggle" + n, {inner / 2 - 70, row}, {140, 64},
-                                      s.toggles[i] ? palette::kAccent : palette::kQuiet,
-                                      s.toggles[i] ? "On" : "Off",
-                                      Callback<size_t>::Of<&SandboxConsent::OnToggle>(this), i);
+    Button* toggle = AddIndexedButton(
+        engine_, card, "Toggle" + n, {inner / 2 - 70, row}, {140, kControlHeight},
+        s.toggles[i] ? palette::kAccent : palette::kQuiet, s.toggles[i] ? "On" : "Off",
+        Callback<size_t>::Of<&SandboxConsent::OnToggle>(this), i);
     s.toggleButtons[i] = toggle;
   }
   if (!policies.empty()) {
     AddLabel(engine_, card, "PoliciesCaption", {0, next(40)}, {inner, 40}, "Privacy policies", 24);
     for (size_t j = 0; j < policies.size(); ++j) {
       AddIndexedButton(engine_, card, "Link" + std::to_string(j), {0, next(kLinkHeight)},
-                       {inner, kLinkHeight - 10}, palette::kPaper, HostOf(policies[j]),
+                       {inner, kControlHeight}, palette::kPaper, HostOf(policies[j]),
                        Callback<size_t>::Of<&SandboxConsent::OnLink>(this), j);
     }
   }
-  AddButton(engine_, card, "Confirm", {0, next(kConfirmHeight)}, {300, 88}, palette::kAccent,
-            "Confirm", Callback<>::Of<&SandboxConsent::OnConfirm>(this));
+  AddButton(engine_, card, "Confirm", {0, next(kConfirmHeight)}, {300, kControlHeight},
+            palette::kAccent, "Confirm", Callback<>::Of<&SandboxConsent::OnConfirm>(this));
   panel_ = panel;
   panelGeneration_ = overlay_.Generation();
 }

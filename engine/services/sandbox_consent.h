@@ -21,7 +21,8 @@ namespace engine::services {
 // every tap) with "Card/Title<i>", "Card/Text<i>", "Card/Toggle<i>" per section i,
 // "Card/Link<j>" per privacy policy (opened through the UrlOpener system when there is one)
 // and "Card/Confirm". A toggle starts at the question's stored answer, or at the section's
-// initial value when there is none.
+// initial value when there is none. While a dialog is up it takes the back key and ignores it:
+// the question is answered with Confirm only, and the game under it never sees the key.
 class SandboxConsent : public ConsentService {
  public:
   explicit SandboxConsent(Engine& engine);
@@ -31,6 +32,7 @@ class SandboxConsent : public ConsentService {
   std::shared_ptr<const ConsentSession> Show(ConsentDialog dialog,
                                              const Callback<>& onClosed = {}) override;
   void Tick(double deltaTime) override;
+  bool TakeBackKey() override;
 
   // --- what tests and the automation driver read -------------------------------------------
   bool Showing() const { return !sessions_.empty(); }

@@ -155,6 +155,13 @@ void SandboxPurchasing::OnBuy() { Answered(true, std::nullopt); }
 void SandboxPurchasing::OnCancel() { Answered(false, PurchaseFailureReason::UserCancelled); }
 void SandboxPurchasing::OnDecline() { Answered(false, PurchaseFailureReason::PaymentDeclined); }
 
+bool SandboxPurchasing::TakeBackKey() {
+  if (!confirming_) return false;
+  Log::Debug("Store sandbox: back key cancels the purchase of " + *confirming_);
+  OnCancel();
+  return true;
+}
+
 void SandboxPurchasing::Answered(bool paid, std::optional<PurchaseFailureReason> failure) {
   if (!confirming_) return;
   const std::string productId = *confirming_;

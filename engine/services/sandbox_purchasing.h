@@ -44,9 +44,10 @@ struct StoreSandboxSettings {
 // A purchase shows "Services/Dialogs/Purchase" (a backdrop that catches every tap) with
 // "Card/Buy", "Card/Cancel" and "Card/Decline" (a test payment that the bank refuses). Buy
 // leads to ProcessPurchase, Cancel to OnPurchaseFailed(UserCancelled) and Decline to
-// OnPurchaseFailed(PaymentDeclined). A purchase asked for before start-up, of an unavailable
-// product, or while another one is under way fails at once with PurchasingUnavailable,
-// ProductUnavailable or ExistingPurchasePending.
+// OnPurchaseFailed(PaymentDeclined). While the confirmation is up it takes the back key, which
+// cancels as Cancel does and never reaches the game. A purchase asked for before start-up, of an
+// unavailable product, or while another one is under way fails at once with
+// PurchasingUnavailable, ProductUnavailable or ExistingPurchasePending.
 class SandboxPurchasing : public PurchasingService {
  public:
   explicit SandboxPurchasing(Engine& engine, StoreSandboxSettings settings = {});
@@ -54,6 +55,7 @@ class SandboxPurchasing : public PurchasingService {
 
   void Initialize(StoreListenerRef listener, StoreConfiguration configuration) override;
   void Tick(double deltaTime) override;
+  bool TakeBackKey() override;
 
   // --- what tests and the automation driver read -------------------------------------------
   struct Outcome {

@@ -20,6 +20,7 @@ SandboxServices InstallSandboxServices(Engine& engine, SandboxSettings settings)
   ServiceOverlay::Of(engine);  // first, so it ticks before the panels it carries
   SandboxServices s;
   s.urls = Add<UrlOpener, SandboxUrlOpener>(engine, std::move(settings.urls));
+  // The back key is offered in this order: the consent dialog, drawn above the ads, first.
   s.consent = Add<ConsentService, SandboxConsent>(engine);
   s.ads = Add<AdsService, SandboxAds>(engine, std::move(settings.ads));
   s.store = Add<PurchasingService, SandboxPurchasing>(engine, std::move(settings.store));

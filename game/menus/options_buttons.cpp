@@ -8,6 +8,7 @@
 #include "engine/core/callback_list.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/services/consent.h"
 #include "engine/services/url_opener.h"
 #include "game/progress/data_manager.h"
 #include "game/services/ad_manager.h"
@@ -24,7 +25,10 @@ void OptionsOpenButton::Awake() {
   titleManager = title ? title->GetComponent<TitleManager>() : nullptr;
 }
 
-void OptionsOpenButton::Start() { gameObject()->SetActive(false); }
+void OptionsOpenButton::Start() {
+  const auto* consent = engine().System<engine::services::ConsentService>();
+  gameObject()->SetActive(consent && consent->RulesApply());
+}
 
 void OptionsOpenButton::OnClicked() {
   SoundManager::Play("button");

@@ -9,11 +9,14 @@
 
 namespace escape {
 
-// The title's options button (hidden: the title offers no options) and the options' close button.
+// The title's options button and the options' close button.
 class TitleManager;
 
-// Before the first frame it hides its own object, always: the title shows no options button.
-// OnClicked (should the scene show it again) plays "button" and opens the options dialog.
+// Before the first frame it shows its own object exactly where the consent rules apply, and
+// hides it elsewhere. The options dialog holds the ads settings, which reopen the consent
+// question: where the player had to answer it, the answer must stay as easy to change as it was
+// to give. Elsewhere the dialog would offer nothing. OnClicked plays "button" and opens the
+// options dialog.
 class OptionsOpenButton : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "OptionsOpenButton";

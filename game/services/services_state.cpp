@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/sandbox_ads.h"
 #include "engine/services/sandbox_consent.h"
+#include "game/services/ad_manager.h"
 #include "game/services/confirm_dialog_manager.h"
 #include "game/services/consent_ids.h"
 #include "game/services/purchaser.h"
@@ -37,6 +38,9 @@ void AddAds(engine::Engine& engine, nlohmann::json& state) {
   }
   out["partnerConsent"] = {LastConsent(ads->PartnerConsents(PartnerNetwork::First)),
                            LastConsent(ads->PartnerConsents(PartnerNetwork::Second))};
+  const AdManager* manager = AdManager::Exists() ? AdManager::Instance() : nullptr;
+  out["waiting"] = {{"interstitial", manager ? manager->OnCompleteInterstitial.Count() : 0},
+                    {"reward", manager ? manager->OnCompleteReward.Count() : 0}};
 }
 
 void AddConsent(engine::Engine& engine, nlohmann::json& state) {
@@ -45,7 +49,8 @@ void AddConsent(engine::Engine& engine, nlohmann::json& state) {
   auto* sandbox = dynamic_cast<SandboxConsent*>(consent);
   state["consent"] = {{"rulesApply", consent->RulesApply()},
                       {"state", std::string(ToString(consent->State(kConsentId)))},
-                      {"showing", sandbox && sandbox->Showing()}};
+                      {"showing", sandbox && sandbox->Showing()},
+                      {"toggles", sandbox ? sandbox->Toggles() : std::vector<bool>{}}};
 }
 
 void AddDialogs(engine::Engine& engine, nlohmann::json& state) {

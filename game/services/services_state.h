@@ -14,8 +14,10 @@ namespace escape {
 //           "requests": [{"format": "banner", "unit": "...", "npa": "1" | null,
 //                         "outcome": "loaded" | "" | ...}, ...],
 //           "npa": ["1" | null, ...]  (the "npa" extra of every request, oldest first),
-//           "partnerConsent": [bool | null, bool | null]  (what each partner was told last)}
-//   "consent": {"rulesApply": bool, "state": "Unknown" | "No" | "Yes", "showing": bool}
+//           "partnerConsent": [bool | null, bool | null]  (what each partner was told last),
+//           "waiting": {"interstitial": N, "reward": N}  (handlers in the ad manager's lists)}
+//   "consent": {"rulesApply": bool, "state": "Unknown" | "No" | "Yes", "showing": bool,
+//               "toggles": [bool, ...]  (the dialog on screen, by section; empty when none)}
 // and the open services dialogs ("donate", "promo") to "dialogs".
 void AddServicesState(engine::Engine& engine, nlohmann::json& state);
 

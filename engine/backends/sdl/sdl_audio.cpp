@@ -61,6 +61,27 @@ const MixerApi* Mixer() {
   return api;
 }
 
+// ALSA writes its own lines to standard error when it finds no card ("ALSA lib confmisc.c:855:
+// (parse_card) cannot find card '0'" and several more); the game says it in one line of its own.
+// Its handler is process-wide, and SDL opens libasound.so.2 itself, so opening it here reaches
+// the same library. The handle stays open, so the handler stays set. Machines without ALSA are
+// left alone.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+  static const bool silenced = [] {
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (!set) return false;
+    set(&DropAlsaMessage);
+    return true;
+  }();
+  (void)silenced;
+}
+
 // Group names of the .wav files in `dir`, sorted so channel numbers are stable.
 std::vector<std::string> GroupsIn(const std::filesystem::path& dir) {
   std::vector<std::string> groups;
@@ -153,6 +174,7 @@ std::unique_ptr<AudioBackend> CreateMixerBackend(const std::filesystem::path& so
   const std::vector<std::string> groups = GroupsIn(soundDir);
   const MixerApi* mix = Mixer();
   if (!mix) return std::make_unique<SilentBackend>(groups);
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Debug(std::string("No audio device (") + SDL_GetError() + "): the game runs silently");
     return std::make_unique<SilentBackend>(groups);

@@ -33,9 +33,18 @@ std::string StageWithTitleButtons(const std::string& saveDataDir = "stage_a") {
   return scene;
 }
 
+engine::DeviceProfile ConsentRules(engine::ConsentRules rules) {
+  engine::DeviceProfile profile;
+  profile.consentRules = rules;
+  return profile;
+}
+
 class OptionsTest : public ::testing::Test {
  protected:
-  OptionsTest() { fx.OpenStage(StageWithTitleButtons()); }
+  explicit OptionsTest(engine::ConsentRules rules = engine::ConsentRules::None)
+      : fx(ConsentRules(rules)) {
+    fx.OpenStage(StageWithTitleButtons());
+  }
 
   std::string SoundSprite() {
     return fx.Find("Title/Screen/Sound")->GetComponent<engine::Image>()->sprite.name;
@@ -47,7 +56,25 @@ class OptionsTest : public ::testing::Test {
   ServicesStage fx;
 };
 
-TEST_F(OptionsTest, TheOptionsButtonIsHiddenAsSoonAsTheTitleStarts) {
+// Where the consent rules apply the options hold the way back to the consent question, so their
+// button shows; elsewhere they would offer nothing.
+class OptionsWhereTheConsentRulesApplyTest : public OptionsTest {
+ protected:
+  OptionsWhereTheConsentRulesApplyTest() : OptionsTest(engine::ConsentRules::Apply) {}
+};
+
+TEST_F(OptionsWhereTheConsentRulesApplyTest, TheOptionsButtonShowsAndOpensTheOptions) {
+  EXPECT_TRUE(fx.Find("Title/Screen/Options")->ActiveInHierarchy());
+  fx.Audio().ClearEvents();
+  ASSERT_TRUE(fx.Tap("Title/Screen/Options"));
+  EXPECT_TRUE(fx.Find("Title/Screen/OptionDialog")->ActiveSelf());
+  EXPECT_EQ(fx.Audio().Played(), std::vector<std::string>{"button"});
+  ASSERT_TRUE(fx.Tap("Title/Screen/OptionDialog/Close"));
+  EXPECT_FALSE(fx.Find("Title/Screen/OptionDialog")->ActiveSelf());
+  EXPECT_TRUE(fx.Find("Title/Screen/Options")->ActiveInHierarchy()) << "it stays for next time";
+}
+
+TEST_F(OptionsTest, TheOptionsButtonIsHiddenAsSoonAsTheTitleStartsWhereTheRulesDoNotApply) {
   EXPECT_FALSE(fx.Find("Title/Screen/Options")->ActiveSelf());
   // Called anyway, it opens the options; their close button shuts them with "cancel".
   fx.Find("Title/Screen/Options")->GetComponent<escape::OptionsOpenButton>()->OnClicked();

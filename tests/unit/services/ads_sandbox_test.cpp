@@ -207,6 +207,60 @@ TEST_F(AdsSandboxTest, CloseTappedTheMomentTheVideoEndsStillPays) {
   EXPECT_EQ(journal.events.back(), "closed");
 }
 
+// On a phone a full-screen ad holds the back key: it closes the ad as its Close button does, and
+// the game under it never sees the key.
+struct BackKeyCase {
+  const char* name;
+  bool rewarded;
+  double watched;  // seconds on screen before the key
+  std::vector<std::string> events;
+};
+
+void PrintTo(const BackKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class AdsBackKeyTest : public AdsSandboxTest, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(AdsBackKeyTest, ClosesTheAdAndNeverReachesTheGame) {
+  auto* game = Engine().CreateObject("Game")->AddComponent<testing_support::BackKeyProbe>();
+  std::shared_ptr<FullScreenAd> ad;
+  if (GetParam().rewarded) {
+    ad = LoadedRewarded();
+  } else {
+    ad = LoadedInterstitial();
+  }
+  ad->Show();
+  fx.Seconds(GetParam().watched);
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(ads->FullscreenShowing(), std::nullopt);
+  EXPECT_EQ(game->seen, 0);
+  fx.Seconds(10);
+  EXPECT_EQ(journal.events, GetParam().events) << "a video closed before its end pays nothing";
+
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(game->seen, 1) << "with the ad gone the key is the game's again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, AdsBackKeyTest,
+    ::testing::Values(BackKeyCase{"Interstitial", false, 1, {"loaded", "opened", "closed"}},
+                      BackKeyCase{"RewardedBeforeItsEnd", true, 2, {"loaded", "opened", "closed"}},
+                      BackKeyCase{"RewardedAfterItPaid",
+                                  true,
+                                  6,
+                                  {"loaded", "opened", "rewarded:reward", "closed"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsSandboxTest, WithNoFullScreenAdTheBackKeyIsTheGames) {
+  auto* game = Engine().CreateObject("Game")->AddComponent<testing_support::BackKeyProbe>();
+  auto ad = LoadedInterstitial();  // loaded, not shown
+  Engine().PressBack();
+  fx.Frames(2);
+  EXPECT_EQ(game->seen, 1);
+  EXPECT_TRUE(ad->IsLoaded());
+}
+
 TEST_F(AdsSandboxTest, OnlyOneFullScreenAdAtATime) {
   auto first = LoadedInterstitial();
   auto second = LoadedRewarded();

@@ -146,6 +146,23 @@ TEST_F(ConsentSandboxTest, TheDialogIsModal) {
   EXPECT_TRUE(TapPath("Game"));
 }
 
+TEST_F(ConsentSandboxTest, TheBackKeyIsTakenAndIgnoredWhileTheDialogAsks) {
+  SandboxConsent& consent = Install();
+  auto* game = Engine().CreateObject("Game")->AddComponent<testing_support::BackKeyProbe>();
+  consent.Show(AdsDialog(), Callback<>::Of<&Closings::Closed>(&closings));
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(game->seen, 0) << "the game under the dialog never sees it";
+  EXPECT_TRUE(consent.Showing()) << "only Confirm answers";
+  EXPECT_EQ(closings.count, 0);
+  EXPECT_EQ(consent.State(kId), ConsentState::Unknown);
+
+  ASSERT_TRUE(TapPath("Services/Dialogs/Consent/Card/Confirm"));
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(game->seen, 1);
+}
+
 TEST_F(ConsentSandboxTest, ARoutineWaitsUntilTheDialogCloses) {
   SandboxConsent& consent = Install();
   GameObject* loader = Engine().CreateObject("Loader");

@@ -168,6 +168,24 @@ TEST_F(PurchasingSandboxTest, ACancelledPurchaseFailsWithUserCancelled) {
   EXPECT_EQ(store->History().back().result, "UserCancelled");
 }
 
+TEST_F(PurchasingSandboxTest, TheBackKeyCancelsTheConfirmationAndNeverReachesTheGame) {
+  Start();
+  auto* game = Engine().CreateObject("Game")->AddComponent<testing_support::BackKeyProbe>();
+  shop->controller->InitiatePurchase("donation1");
+  fx.Frames(1);
+  ASSERT_EQ(store->Confirming(), "donation1");
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(game->seen, 0);
+  EXPECT_EQ(store->Confirming(), std::nullopt);
+  fx.Frames(1);
+  EXPECT_EQ(shop->events, std::vector<std::string>{"failed:donation1:UserCancelled"});
+
+  Engine().PressBack();
+  fx.Frames(1);
+  EXPECT_EQ(game->seen, 1);
+}
+
 TEST_F(PurchasingSandboxTest, ADeclinedPaymentFailsAfterTheStoreAnswers) {
   Start();
   shop->controller->InitiatePurchase("donation3");

@@ -7,10 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/component.h"
 #include "engine/ui/hit_test.h"
 #include "tests/unit/test_support.h"
 
 namespace testing_support {
+
+// Counts the frames in which the game saw the back key (what a stage's ScreenManager reads).
+class BackKeyProbe : public engine::Component {
+ public:
+  static constexpr std::string_view kTypeName = "BackKeyProbe";
+  int seen = 0;
+
+ protected:
+  void Update() override { seen += engine().BackKeyDown() ? 1 : 0; }
+};
 
 inline engine::DeviceProfile ServicesProfile(const TempDir& dir) {
   engine::DeviceProfile profile;

@@ -14,6 +14,7 @@ gentle (a little dusk, warm pools, a cool fill, a vignette) and never darken a r
 import math
 import os
 import random
+import re
 import sys
 import zlib
 
@@ -250,13 +251,12 @@ LIGHTS = {
 }
 
 
-def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
-    """The top layer of a view, in the room's light. key and fill are (cx, cy, r) pools of the
-    room's key and fill colours, placed where the source is in this view; pools are further
+def paint_light(s, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
+    """Paints the room's light into s in view coordinates. key and fill are (cx, cy, r) pools of
+    the room's key and fill colours, placed where the source is in this view; pools are further
     (cx, cy, r, colour, opacity); shafts are polygons of light (brightest at their first two
     points) as (points, colour, opacity)."""
     L = LIGHTS[room]
-    s = picture(name, w, h)
     if L["dim"] > 0:
         s.rect(0, 0, w, h, fill=L["tint"], opacity=L["dim"])
     for pts, colour, a in shafts:
@@ -277,7 +277,112 @@ def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, 
         f = s.radial([(0, "#000000", 0), (0.6, "#000000", 0), (1, "#1a1018", v)],
                      cx=w / 2.0, cy=h * 0.47, r=max(w, h) * 0.7, user=True)
         s.rect(0, 0, w, h, fill=f)
+
+
+def light_layer(name, room, key=None, fill=None, pools=(), shafts=(), w=VIEW_W, h=VIEW_H, vignette=None):
+    """The top layer of a view, in the room's light (see paint_light); returns the picture."""
+    s = picture(name, w, h)
+    paint_light(s, room, key=key, fill=fill, pools=pools, shafts=shafts, w=w, h=h, vignette=vignette)
     return s
+
+
+# Pictures made of other pictures ----------------------------------------------------------
+def view_layer(name, draw, *args, **kw):
+    """A full-view picture rooms/<name> drawn by draw(s, *args, **kw); returns its registered name."""
+    s = picture("rooms/" + name)
+    draw(s, *args, **kw)
+    return "rooms/" + name
+
+
+def scratch(w=VIEW_W, h=VIEW_H):
+    """A full-view drawing that is not a picture of its own (it only goes into crops)."""
+    return Svg(w, h)
+
+
+_EMBEDS = [0]
+
+
+def embed(dst, src):
+    """Copies the shapes of src into dst (inside whatever group dst has open), renaming src's
+    gradients so they cannot clash with dst's own."""
+    _EMBEDS[0] += 1
+    tag = "e%d" % _EMBEDS[0]
+    ren = lambda text: re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + tag + m.group(2), text)
+    dst.defs.extend(ren(d) for d in src.defs)
+    dst.body.extend(ren(b) for b in src.body)
+
+
+def crop_picture(name, rect, layers):
+    """A hotspot's own picture: what the full view shows inside rect (x, y, w, h), made from the
+    view's own layers, so it lines up exactly with the view under it. A layer is a registered
+    picture's name, an Svg of the full view (scratch()), or a painter f(s) drawing in view
+    coordinates (the light: lambda s: paint_light(s, room, ...)). Registers the sprite too."""
+    x, y, w, h = rect
+    s = picture("rooms/" + name, w, h)
+    s.open("translate(%s,%s)" % (fmt(-x), fmt(-y)))
+    for layer in layers:
+        if callable(layer):
+            layer(s)
+        else:
+            embed(s, PICTURES[layer] if isinstance(layer, str) else layer)
+    s.close()
+    sprite(name, ["rooms/" + name])
+    return s
+
+
+def frame_light(fr, key=None, fill=None, pools=(), shafts=()):
+    """A view's light (light_layer's key, fill, pools and shafts) seen through a detail's Frame: the
+    same sources where the parent has them, enlarged, so the detail is lit as its parent shows it."""
+    m = lambda c: fr.pt(c[0], c[1]) + (c[2] * fr.f,)
+    return dict(key=key and m(key), fill=fill and m(fill), pools=[m(p[:3]) + tuple(p[3:]) for p in pools],
+                shafts=[([fr.pt(*p) for p in pts], colour, a) for pts, colour, a in shafts])
+
+
+class Frame:
+    """A window of a drawing enlarged f times into a 720 x 800 view, with its top-left corner at
+    the drawing's (x0, y0): a detail drawn through the frame shows exactly what its parent shows,
+    closer. ow is the outline in drawing units: 2.2 px on screen in the room view (f = 1), 3.2 px
+    in a close-up."""
+
+    def __init__(self, x0=0.0, y0=0.0, f=1.0):
+        self.x0, self.y0, self.f = x0, y0, f
+        self.ow = (2.2 if f == 1 else 3.2) / f
+
+    def open(self, s):
+        s.open("translate(%s,%s) scale(%s)" % (fmt(-self.x0 * self.f), fmt(-self.y0 * self.f), fmt(self.f)))
+
+    def pt(self, x, y):
+        return (x - self.x0) * self.f, (y - self.y0) * self.f
+
+    def yard(self, x, y):
+        """The drawing's point under the view's pixel (x, y)."""
+        return self.x0 + x / self.f, self.y0 + y / self.f
+
+    def box(self):
+        """The drawing's rect this view shows: x0, y0, x1, y1."""
+        return self.x0, self.y0, self.x0 + VIEW_W / self.f, self.y0 + VIEW_H / self.f
+
+
+def frame_on(place, at, k):
+    """The frame that draws the piece standing at place = (x, y, k0) at scale k with its origin at
+    the view's pixel at = (x, y)."""
+    x, y, k0 = place
+    f = k / float(k0)
+    return Frame(x - at[0] / f, y - at[1] / f, f)
+
+
+def f1(v):
+    """One decimal is plenty for texture strokes (straws, stubble, leaves): smaller files."""
+    r = round(float(v), 1)
+    return str(int(r)) if r == int(r) else "%.1f" % r
+
+
+def glint(s, x, y, r, opacity=1.0):
+    """A four-pointed glint of light on something small and shiny (a coin in the straw, the key
+    under the water)."""
+    s.glow(x, y, r * 2.3, "#fff4c8", 0.65 * opacity)
+    s.poly(star_points(x, y, r, r * 0.22, n=4, rot=-90), fill="#fffbe8", opacity=opacity)
+    s.poly(star_points(x, y, r * 0.55, r * 0.14, n=4, rot=-45), fill="#fff4c0", opacity=0.85 * opacity)
 
 
 # Room-view helpers: walls ------------------------------------------------------------------
@@ -288,9 +393,10 @@ def corners(s, x0, y0, x1, y1, strength=0.2, colour="#2a1a14"):
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=f)
 
 
-def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0, cracks=True):
+def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0, cracks=True, line=None):
     """Limewashed farmhouse plaster: a soft gradient, cloudy patches where the wash is thin, a few
-    hairline cracks. k enlarges the texture in close-ups."""
+    hairline cracks. k enlarges the texture in close-ups; line, if given, is the cracks' width (for a
+    wall drawn enlarged by its caller)."""
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, top), (1, bottom)]))
     r = rng(x0, y0, x1, y1, seed, "plaster")
     light, dark = [], []
@@ -311,7 +417,7 @@ def plaster_wall(s, x0, y0, x1, y1, k=1.0, top=PLASTER, bottom=PLASTER_D, seed=0
                 y += r.uniform(8, 20) * k
                 seg.append("L%s,%s" % (fmt(x), fmt(y)))
             d.append(" ".join(seg))
-        s.path(" ".join(d), stroke=shade(bottom, -0.45), stroke_width=1.2 * k, opacity=0.35,
+        s.path(" ".join(d), stroke=shade(bottom, -0.45), stroke_width=1.2 * k if line is None else line, opacity=0.35,
                stroke_linecap="round", stroke_linejoin="round")
     corners(s, x0, y0, x1, y1)
 
@@ -425,8 +531,9 @@ def _perspective_rows(y0, y1, n, power=1.6):
     return [y0 + (y1 - y0) * (i / float(n)) ** power for i in range(n + 1)]
 
 
-def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACOTTA, rows=6, seed=0):
-    """Worn terracotta quarry tiles in perspective (the kitchen), darker towards the front."""
+def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACOTTA, rows=6, seed=0, line=None):
+    """Worn terracotta quarry tiles in perspective (the kitchen), darker towards the front; line, if
+    given, is the joints' width (for a floor drawn enlarged by its caller)."""
     cx = (x0 + x1) / 2.0 if cx is None else cx
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, shade(colour, -0.12)), (1, shade(colour, -0.4))]))
     r = rng(y0, y1, x0, cx, seed, "tiles")
@@ -449,12 +556,14 @@ def tile_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=TERRACO
         s.path(" ".join(light), fill="#ffd9b8", opacity=0.12)
     if dark:
         s.path(" ".join(dark), fill="#3a1408", opacity=0.14)
-    s.path(" ".join(joints), stroke="#5a3020", stroke_width=2.2 * k, opacity=0.55, stroke_linejoin="round")
+    s.path(" ".join(joints), stroke="#5a3020", stroke_width=2.2 * k if line is None else line, opacity=0.55,
+           stroke_linejoin="round")
     _floor_front(s, x0, y0, x1, y1)
 
 
-def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, rows=5, seed=0):
-    """Uneven stone flags in perspective (the storeroom)."""
+def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, rows=5, seed=0, line=None):
+    """Uneven stone flags in perspective (the storeroom); line, if given, is the joints' width (for a
+    floor drawn enlarged by its caller)."""
     cx = (x0 + x1) / 2.0 if cx is None else cx
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, shade(colour, -0.05)), (1, shade(colour, -0.45))]))
     r = rng(y0, y1, x0, cx, seed, "flags")
@@ -481,7 +590,8 @@ def flag_floor(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, cx=None, k=1.0, colour=STONE, 
         s.path(" ".join(light), fill="#ffffff", opacity=0.08)
     if dark:
         s.path(" ".join(dark), fill="#000000", opacity=0.1)
-    s.path(" ".join(joints), stroke="#3e3830", stroke_width=2.6 * k, opacity=0.65, stroke_linejoin="round")
+    s.path(" ".join(joints), stroke="#3e3830", stroke_width=2.6 * k if line is None else line, opacity=0.65,
+           stroke_linejoin="round")
     _floor_front(s, x0, y0, x1, y1)
 
 
@@ -527,15 +637,23 @@ def _floor_front(s, x0, y0, x1, y1):
 
 
 # Mist, sky and outdoor ground -------------------------------------------------------------
-def mist_band(s, y, h, x0=-20, x1=VIEW_W + 20, opacity=0.6, colour=MIST, seed=0, wave=10):
-    """A soft band of mist: densest at its middle, a gently rolling upper edge."""
-    r = rng(y, h, x0, seed, "mist")
+def _rolling_edge(r, x0, x1, y, sway, step):
+    """Points of a gently rolling edge from x0 to x1 exactly (the last one on x1), so a shape
+    filled under it keeps to its range."""
     pts = []
     x = x0
-    while x <= x1 + 60:
-        pts.append((x, y + r.uniform(-wave, wave)))
-        x += r.uniform(70, 120)
-    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1 + 60), fmt(y + h), fmt(x0), fmt(y + h))
+    while x < x1 - step[0] * 0.5:
+        pts.append((x, y + r.uniform(-sway, sway)))
+        x += r.uniform(*step)
+    pts.append((x1, y + r.uniform(-sway, sway)))
+    return pts
+
+
+def mist_band(s, y, h, x0=-20, x1=VIEW_W + 20, opacity=0.6, colour=MIST, seed=0, wave=10):
+    """A soft band of mist from x0 to x1: densest at its middle, a gently rolling upper edge."""
+    r = rng(y, h, x0, seed, "mist")
+    pts = _rolling_edge(r, x0, x1, y, wave, (70, 120))
+    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1), fmt(y + h), fmt(x0), fmt(y + h))
     s.path(d, fill=s.linear([(0, colour, 0), (0.35, colour, opacity), (0.7, colour, opacity * 0.8),
                              (1, colour, 0)]))
 
@@ -551,28 +669,38 @@ def sky(s, y1, x0=0, x1=VIEW_W, top=DUSK, horizon=SKY_GOLD, sun=None):
 
 
 def hills(s, y, amplitude, colour, x0=-10, x1=VIEW_W + 10, seed=0, bottom=VIEW_H, opacity=1.0):
-    """A rolling line of hills whose top sways around y, filled down to bottom."""
+    """A rolling line of hills from x0 to x1 whose top sways around y, filled down to bottom."""
     r = rng(y, amplitude, seed, "hills")
-    pts = []
-    x = x0
-    while x <= x1 + 80:
-        pts.append((x, y + r.uniform(-amplitude, amplitude)))
-        x += r.uniform(90, 170)
-    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1 + 80), fmt(bottom), fmt(x0), fmt(bottom))
+    pts = _rolling_edge(r, x0, x1, y, amplitude, (90, 170))
+    d = smooth(pts) + " L%s,%s L%s,%s Z" % (fmt(x1), fmt(bottom), fmt(x0), fmt(bottom))
     s.path(d, fill=colour, opacity=opacity)
 
 
 def tree_line(s, y, h, colour, x0=0, x1=VIEW_W, seed=0, opacity=1.0):
-    """Far trees as soft round crowns along y (their bases), h their height."""
+    """Far trees as soft round crowns along y (their bases), h their height, from x0 to x1: the
+    crowns run on behind whatever frames the range (a window, a doorway), so the line is one
+    silhouette cut at x0 and x1."""
     r = rng(y, h, x0, seed, "trees")
-    d = []
+    crowns = []
     x = x0 - 20
     while x < x1 + 20:
         rr = h * r.uniform(0.3, 0.55)
-        d.append("M%s,%s a%s,%s 0 1 1 %s,0 Z" % (fmt(x - rr), fmt(y - rr * 0.4), fmt(rr), fmt(rr * 1.1), fmt(2 * rr)))
+        crowns.append((x, y - rr * 0.4, rr, rr * 1.1))
         x += rr * r.uniform(1.1, 1.7)
-    s.path(" ".join(d), fill=colour, opacity=opacity)
-    s.rect(x0, y - h * 0.1, x1 - x0, h * 0.12, fill=colour, opacity=opacity)
+    foot = y + h * 0.02
+    step = max(0.5, min(3.0, h * 0.06))
+    n = max(2, int(math.ceil((x1 - x0) / step)))
+    pts = []
+    for i in range(n + 1):
+        px = x0 + (x1 - x0) * i / float(n)
+        top = y - h * 0.1
+        for cx, cy, rx, ry in crowns:
+            u = (px - cx) / rx
+            if -1 < u < 1:
+                top = min(top, cy - ry * math.sqrt(1 - u * u))
+        pts.append("%s,%s" % (fmt(px), fmt(top)))
+    s.path("M%s,%s L%s L%s,%s Z" % (fmt(x0), fmt(foot), " ".join(pts), fmt(x1), fmt(foot)), fill=colour,
+           opacity=opacity)
 
 
 def ground(s, y0, y1=VIEW_H, x0=0, x1=VIEW_W, kind="grass", k=1.0, seed=0):
@@ -613,6 +741,111 @@ def tufts(s, x0, x1, y0, y1, n=20, colour=SAGE_D, k=1.0, seed=0, opacity=0.7):
             d.append("M%s,%s q%s,%s %s,%s" % (fmt(x + j * 2 * k), fmt(y), fmt(j * 2 * k), fmt(-hgt * 0.6),
                                               fmt(j * 5 * k), fmt(-hgt)))
     s.path(" ".join(d), stroke=colour, stroke_width=1.8 * k, opacity=opacity, stroke_linecap="round")
+
+
+# Set dressing that recurs outdoors and in the farm buildings ------------------------------------
+def reeds(s, x, y, k, n=7, seed=0, heads=2, ow_px=2.2, colour=SAGE_D, spread=60, height=180, lean=0.0):
+    """A clump of reeds and bulrushes standing on y: long blades and a few brown heads."""
+    r = rng("reeds", x, y, seed)
+    ow = ow_px
+    blades = []
+    for i in range(n):
+        bx = x + r.uniform(-spread, spread) * k * 0.5
+        hgt = height * k * r.uniform(0.6, 1.1)
+        tip_x = bx + (r.uniform(-0.45, 0.45) + lean) * hgt * 0.5
+        wdt = r.uniform(4, 7) * k
+        blades.append((bx, hgt, tip_x, wdt))
+    stems = []
+    for j in range(heads):
+        bx = x + r.uniform(-spread, spread) * k * 0.35
+        hgt = height * k * r.uniform(0.95, 1.25)
+        stems.append((bx, hgt, bx + (r.uniform(-0.15, 0.15) + lean * 0.6) * hgt * 0.4))
+    for (bx, hgt, tx) in stems:
+        d = "M%s,%s Q%s,%s %s,%s" % (fmt(bx), fmt(y), fmt(bx), fmt(y - hgt * 0.6), fmt(tx), fmt(y - hgt))
+        s.path(d, stroke=INK, stroke_width=3 * k + 2 * ow, stroke_linecap="round")
+        s.path(d, stroke=shade(colour, 0.1), stroke_width=3 * k, stroke_linecap="round")
+    for (bx, hgt, tx, wdt) in blades:
+        cx, cy = bx + (tx - bx) * 0.2, y - hgt * 0.55
+        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - wdt), fmt(y), fmt(cx - wdt * 0.6), fmt(cy), fmt(tx),
+                                                 fmt(y - hgt), fmt(cx + wdt * 0.8), fmt(cy), fmt(bx + wdt), fmt(y))
+        s.path(d, fill=s.linear([(0, shade(colour, 0.35)), (1, shade(colour, -0.25))]), stroke=INK,
+               stroke_width=ow * 0.8, stroke_linejoin="round")
+    for (bx, hgt, tx) in stems:
+        hx, hy = bx + (tx - bx) * 0.82, y - hgt * 0.82
+        s.rect(hx - 6 * k, hy - 16 * k, 12 * k, 34 * k, rx=6 * k, fill=s.linear([(0, "#8a5a34"), (1, "#4e301c")],
+                                                                            x1="0%", y1="0%", x2="100%", y2="0%"),
+               stroke=INK, stroke_width=ow, transform="rotate(%s %s %s)" % (fmt((tx - bx) / hgt * 30), fmt(hx),
+                                                                          fmt(hy)))
+        s.path("M%s,%s v%s" % (fmt(hx - 2 * k), fmt(hy - 10 * k), fmt(20 * k)), stroke="#c08a5a",
+               stroke_width=2 * k, opacity=0.6, stroke_linecap="round")
+
+
+def ripples(s, pts, colour="#ffffff", opacity=0.35, width=1.6):
+    """Short flat arcs on a water surface, (x, y, half length) each."""
+    d = " ".join("M%s,%s q%s,%s %s,0" % (fmt(x - l), fmt(y), fmt(l), fmt(-l * 0.12), fmt(2 * l)) for x, y, l in pts)
+    s.path(d, stroke=colour, stroke_width=width, opacity=opacity, stroke_linecap="round")
+
+
+def grass_blades(s, x0, x1, y, n, k=1.0, seed=0, colour=SAGE_D, height=40, ow_px=None):
+    """A fringe of long grass standing on y (the foreground's edge)."""
+    r = rng("blades", x0, x1, y, seed)
+    d = []
+    for i in range(n):
+        bx = r.uniform(x0, x1)
+        h = height * k * r.uniform(0.5, 1.2)
+        tx = bx + r.uniform(-0.5, 0.5) * h
+        w = r.uniform(2.5, 4.5) * k
+        d.append("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - w), fmt(y), fmt(bx), fmt(y - h * 0.6), fmt(tx),
+                                                       fmt(y - h), fmt(bx + w * 0.5), fmt(y - h * 0.5), fmt(bx + w),
+                                                       fmt(y)))
+    if ow_px:
+        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]), stroke=INK,
+               stroke_width=ow_px * 0.7, stroke_linejoin="round")
+    else:
+        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]))
+
+
+def flowers(s, pts, colour="#f4efe2", centre=WHEAT, r=5, ow_px=1.4):
+    """Little meadow flowers (daisies, buttercups) at (x, y) points."""
+    for (x, y) in pts:
+        for i in range(5):
+            a = i * 2 * math.pi / 5
+            s.circle(x + r * 0.9 * math.cos(a), y + r * 0.9 * math.sin(a), r * 0.6, fill=colour, stroke=INK,
+                     stroke_width=ow_px * 0.5)
+        s.circle(x, y, r * 0.45, fill=centre)
+
+
+def pebbles(s, pts, seed=0, colour=STONE, ow_px=2.2):
+    r = rng("pebbles", seed, len(pts))
+    for (x, y, rr) in pts:
+        d = blob(s, x, y, rr, rr * 0.6, r, n=7, jitter=0.15)
+        s.path(d, fill=s.linear([(0, shade(colour, 0.2)), (1, shade(colour, -0.3))]), stroke=INK,
+               stroke_width=ow_px)
+        s.path("M%s,%s q%s,%s %s,0" % (fmt(x - rr * 0.5), fmt(y - rr * 0.25), fmt(rr * 0.4), fmt(-rr * 0.2),
+                                       fmt(rr * 0.8)), stroke="#ffffff", stroke_width=ow_px * 0.8, opacity=0.35,
+               stroke_linecap="round")
+
+
+def straw(s, x0, y0, x1, y1, n, seed, k=1.0, colours=(WHEAT, WHEAT_L, WHEAT_D), width=1.8, opacity=0.8, slant=0.5):
+    """Loose straws strewn over an area: short strokes in the hay's three colours."""
+    r = rng(x0, y0, x1, y1, seed, "straw")
+    groups = [[], [], []]
+    for i in range(n):
+        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
+        ln = r.uniform(8, 22) * k
+        a = r.uniform(-slant, slant) + (math.pi if r.random() < 0.5 else 0)
+        groups[i % 3].append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a) * 0.6)))
+    for d, c in zip(groups, colours):
+        if d:
+            s.path(" ".join(d), stroke=c, stroke_width=width * k, opacity=opacity, stroke_linecap="round")
+
+
+def birds(s, pts, colour="#5a5066"):
+    """Far birds flying home: little curved Vs."""
+    d = " ".join("M%s,%s q%s,%s %s,%s q%s,%s %s,%s" % (fmt(x - 10 * k), fmt(y), fmt(5 * k), fmt(-6 * k), fmt(10 * k),
+                                                    fmt(0), fmt(5 * k), fmt(-6 * k), fmt(10 * k), fmt(0))
+                 for (x, y, k) in pts)
+    s.path(d, stroke=colour, stroke_width=2.2, opacity=0.7, stroke_linecap="round", stroke_linejoin="round")
 
 
 def hedge(s, x0, x1, y, h, k=1.0, colour=SAGE_D, seed=0):

@@ -684,8 +684,10 @@ def _straw_hat(s, x, y, ow):
                                                    fmt(x + 60), fmt(y - 4 + i * 4), fmt(x + 124 - i * 4), fmt(y + 8 + i * 2))
                      for i in (1, 4, 7))
     s.path(weave, stroke=STRAW_D, stroke_width=2, opacity=0.7)
-    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x - 40), fmt(y - 70), fmt(x - 20), fmt(y - 78), fmt(x + 10), fmt(y - 78),
-                                         fmt(x + 20), fmt(y - 74)), stroke="#fff4c8", stroke_width=4, opacity=0.7,
+    # The sheen sits on the crown's lit shoulder, a few units inside its outline (the crown
+    # peaks 60 above the brim's middle).
+    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x - 40), fmt(y - 26), fmt(x - 36), fmt(y - 42), fmt(x - 22), fmt(y - 50),
+                                         fmt(x - 4), fmt(y - 51)), stroke="#fff4c8", stroke_width=4, opacity=0.7,
            stroke_linecap="round")
 
 

@@ -10,7 +10,7 @@ those units (2.2 in room views, 3.2 in close-ups) unless a function takes k and 
 
 import math
 
-from art import (picture, sprite, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, grain, blob,
+from art import (picture, sprite, fmt, f1, shade, mix, smooth, limb, group, outline, contact_shadow, rng, grain, blob,
                  plaster_wall, stones, bricks, timber, tiled_roof, plank_wall, star_points, INK, PAPER, CREAM, IRON, IRON_L, IRON_D,
                  RUST, FIRE, FIRE_L, EMBER, WOOD, WOOD_D, WOOD_L, STONE, STONE_D, TERRACOTTA, TERRACOTTA_D, WHEAT,
                  WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, APPLE, APPLE_D, CARROT, DRESSER_BLUE, DRESSER_BLUE_D,
@@ -523,7 +523,8 @@ def shed(s, x, y, k, door="shut", ow=None, inside=None):
                    stroke_linecap="round")
             s.path("M%s,%s h%s" % (fmt(-dw / 2.0 - 18), fmt(yy), fmt(70)), stroke=IRON_L, stroke_width=12,
                    stroke_linecap="round")
-        # The lock plate: painted cream with a blue plate rim, four little windows.
+        # The lock plate: painted cream with a blue plate rim, four little windows under one to four
+        # dots in the plates' red.
         lx, ly = S["lock"]
         s.rect(lx - 56, ly - 50, 112, 100, rx=10, fill=s.linear([(0, "#fbf2dc"), (1, "#e2d2b0")]), stroke=INK,
                stroke_width=ow)
@@ -531,8 +532,92 @@ def shed(s, x, y, k, door="shut", ow=None, inside=None):
         for i in range(4):
             s.rect(lx - 40 + i * 21, ly - 8, 17, 22, rx=3, fill=IRON_D, stroke=INK, stroke_width=ow * 0.6)
             for j in range(i + 1):
-                s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 1.8, fill=DRESSER_BLUE_D)
+                s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 2.0, fill=PLATE_DOT)
         s.rect(lx - 10, ly + 22, 20, 16, rx=3, fill=BRASS, stroke=INK, stroke_width=ow * 0.7)
+    s.close()
+
+
+# Farm things that recur: hay bales, stooks, the mill's sacks ---------------------------------------
+def bale(s, x, y, w, h, ow, depth=0.35, side=1, seed=0, k=1.0, shadow=True):
+    """A square bale of hay seen from the front and a little above: its front face (x, y, w, h), its
+    top, one end (side 1 its right end, -1 its left end) and two twine bands. ow is the outline in
+    the caller's units, k scales the straws' and the twine's strokes."""
+    d = h * depth
+    sx = side * w * 0.18
+    if shadow:
+        contact_shadow(s, x + w / 2.0 + sx / 2.0, y + h, w * 0.62, h * 0.12, 0.35)
+    top = [(x, y), (x + w, y), (x + w + sx, y - d), (x + sx, y - d)]
+    s.poly(top, fill=s.linear([(0, WHEAT_L), (1, WHEAT)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    ex = x + w if side > 0 else x
+    end = [(ex, y), (ex + sx, y - d), (ex + sx, y - d + h), (ex, y + h)]
+    s.poly(end, fill=shade(WHEAT_D, -0.15), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    s.rect(x, y, w, h, fill=s.linear([(0, WHEAT), (1, shade(WHEAT_D, -0.1))]), stroke=INK, stroke_width=ow)
+    r = rng(x, y, w, h, seed, "bale")
+    d1 = []
+    for i in range(max(12, int(w * h / 120))):
+        px, py = r.uniform(x + 3, x + w - 3), r.uniform(y + 3, y + h - 3)
+        ln = r.uniform(6, 14) * (h / 60.0) ** 0.5
+        d1.append("M%s,%s l%s,%s" % (f1(px), f1(py), f1(ln), f1(r.uniform(-2, 2))))
+    s.path(" ".join(d1), stroke=WHEAT_D, stroke_width=max(1.0, h / 60.0) * k, opacity=0.6, stroke_linecap="round")
+    for t in (0.28, 0.72):
+        bx = x + w * t
+        s.path("M%s,%s L%s,%s L%s,%s" % (f1(bx + sx), f1(y - d), f1(bx), f1(y), f1(bx), f1(y + h)),
+               stroke="#7a4a2a", stroke_width=max(1.6, h / 28.0) * k, stroke_linejoin="round")
+
+
+def stook(s, x, y, k, ow=None):
+    """A stook of wheat sheaves standing in the stubble, leaning together, ears up (local 80 wide
+    and 110 tall at k = 1, the origin on the ground under its middle)."""
+    ow = outline(k) if ow is None else ow / k
+    group(s, x, y, k)
+    contact_shadow(s, -24, 2, 56, 8, 0.35)
+    for dx, a in ((-20, -14), (20, 14), (0, 0)):
+        body = "M%s,0 C%s,-30 %s,-60 %s,-84 L%s,-84 C%s,-60 %s,-30 %s,0 Z" % (
+            fmt(dx - 20), fmt(dx - 12), fmt(dx - 6 + a * 0.6), fmt(dx - 5 + a), fmt(dx + 5 + a), fmt(dx + 6 + a * 0.6),
+            fmt(dx + 12), fmt(dx + 20))
+        s.path(body, fill=s.linear([(0, shade(WHEAT_D, -0.1)), (0.6, WHEAT), (1, WHEAT_L)], x1="0%", y1="0%",
+                                   x2="100%", y2="0%"), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        s.path("M%s,-4 L%s,-70 M%s,-4 L%s,-70" % (fmt(dx - 8), fmt(dx - 2 + a), fmt(dx + 8), fmt(dx + 2 + a)),
+               stroke=WHEAT_D, stroke_width=ow * 0.6, opacity=0.7)
+        ears = " ".join("M%s,-84 q%s,-12 %s,-26" % (fmt(dx + a + e), fmt(e * 0.6), fmt(e * 1.2)) for e in (-6, -2, 2, 6))
+        s.path(ears, stroke=INK, stroke_width=6 + 2 * ow, stroke_linecap="round")
+        s.path(ears, stroke=WHEAT_L, stroke_width=6, stroke_linecap="round")
+    s.path("M-24,-50 Q0,-44 24,-50", stroke="#8a5a2a", stroke_width=5, stroke_linecap="round")
+    s.close()
+
+
+SACK = "#e6d8bc"   # the mill's cotton sacks, full of flour or grain wherever they stand
+
+
+def sack(s, x, y, w, h, ow, lean=0, stencil=True):
+    """A plump sack from the mill standing on y (x its middle), tied at the neck, the mill's wheat
+    ear stencilled on it; lean tilts it (degrees) about its foot."""
+    s.open("rotate(%s %s %s)" % (fmt(lean), fmt(x), fmt(y)) if lean else None)
+    contact_shadow(s, x, y, w * 0.6, h * 0.07, 0.35)
+    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(x - w * 0.5), fmt(y - h * 0.05), fmt(x - w * 0.56), fmt(y - h * 0.5), fmt(x - w * 0.4), fmt(y - h * 0.8),
+        fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.05), fmt(y - h * 0.84), fmt(x + w * 0.05), fmt(y - h * 0.84),
+        fmt(x + w * 0.14), fmt(y - h * 0.86), fmt(x + w * 0.42), fmt(y - h * 0.8), fmt(x + w * 0.56), fmt(y - h * 0.5),
+        fmt(x + w * 0.5), fmt(y - h * 0.05), fmt(x + w * 0.2), fmt(y + h * 0.02), fmt(x - w * 0.2), fmt(y + h * 0.02),
+        fmt(x - w * 0.5), fmt(y - h * 0.05))
+    s.path(body, fill=s.radial([(0, "#fbf4e4"), (0.7, SACK), (1, "#c4b08c")], cx="40%", cy="35%"), stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.2), fmt(y - h * 1.05),
+                                           fmt(x + w * 0.2), fmt(y - h * 1.05), fmt(x + w * 0.14), fmt(y - h * 0.86)),
+           fill=SACK, stroke=INK, stroke_width=ow)
+    s.path("M%s,%s h%s" % (fmt(x - w * 0.15), fmt(y - h * 0.86), fmt(w * 0.3)), stroke="#8a6a3a", stroke_width=ow * 2)
+    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x - w * 0.3), fmt(y - h * 0.5), fmt(x - w * 0.2), fmt(y - h * 0.3),
+                                         fmt(x + w * 0.1), fmt(y - h * 0.2), fmt(x + w * 0.3), fmt(y - h * 0.12)),
+           stroke="#c4b08c", stroke_width=ow * 0.8, opacity=0.8)
+    if stencil:
+        ex, ey = x + w * 0.05, y - h * 0.42
+        d = "M%s,%s v%s" % (fmt(ex), fmt(ey + h * 0.2), fmt(-h * 0.36))
+        for j in range(4):
+            yy = ey - h * 0.12 + j * h * 0.07
+            d += " M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (fmt(ex), fmt(yy), fmt(-w * 0.1), fmt(-h * 0.02),
+                                                            fmt(-w * 0.12), fmt(-h * 0.07), fmt(ex), fmt(yy),
+                                                            fmt(w * 0.1), fmt(-h * 0.02), fmt(w * 0.12), fmt(-h * 0.07))
+        s.path(d, stroke=WHEAT_D, stroke_width=ow * 1.1, opacity=0.7, stroke_linecap="round")
     s.close()
 
 
@@ -663,6 +748,36 @@ def keeper_hut(s, x, y, k, ow=None, lit=True):
     s.rect(40, -170, 44, 170, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.circle(74, -86, 4, fill=BRASS)
     s.close()
+
+
+# The willow by the bridge end ------------------------------------------------------------------
+def willow(s, x, y, k, seed=0, ow_px=2.2, colour=SAGE):
+    """A weeping willow standing on y: a leaning trunk and curtains of drooping fronds."""
+    r = rng("willow", x, y, seed)
+    s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(x - 16 * k), fmt(y), fmt(x - 10 * k), fmt(y - 120 * k), fmt(x - 30 * k), fmt(y - 200 * k), fmt(x - 10 * k),
+        fmt(y - 280 * k), fmt(x + 14 * k), fmt(y - 280 * k), fmt(x), fmt(y - 200 * k), fmt(x + 14 * k),
+        fmt(y - 120 * k), fmt(x + 18 * k), fmt(y)), fill=s.linear([(0, "#6a5a48"), (1, "#3e3228")], x1="0%",
+                                                                  y1="0%", x2="100%", y2="0%"),
+        stroke=INK, stroke_width=ow_px)
+    crown_x, crown_y = x, y - 300 * k
+    for i in range(5):
+        cx = crown_x + (i - 2) * 60 * k + r.uniform(-10, 10) * k
+        cy = crown_y + abs(i - 2) * 22 * k
+        s.ellipse(cx, cy, 70 * k, 46 * k, fill=mix(colour, MIST, 0.35))
+    fronds_dark, fronds_light = [], []
+    for i in range(80):
+        fx = crown_x + r.uniform(-170, 170) * k
+        top = crown_y + r.uniform(-40, 20) * k + abs(fx - crown_x) * 0.25
+        ln = r.uniform(150, 260) * k
+        d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(fx), fmt(top), fmt(fx + 14 * k), fmt(top + ln * 0.3),
+                                          fmt(fx + 6 * k), fmt(top + ln * 0.7), fmt(fx + r.uniform(-6, 10) * k),
+                                          fmt(top + ln))
+        (fronds_dark if i % 3 else fronds_light).append(d)
+    s.path(" ".join(fronds_dark), stroke=mix(SAGE_D, MIST, 0.3), stroke_width=5 * k, stroke_linecap="round",
+           opacity=0.85)
+    s.path(" ".join(fronds_light), stroke=mix(SAGE_L, MIST, 0.25), stroke_width=4 * k, stroke_linecap="round",
+           opacity=0.85)
 
 
 # The apple tree and the mill gate -----------------------------------------------------------------

@@ -10,12 +10,15 @@ with the misty window's cool fill from the right, in every view.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, smooth, limb,
-                 blob, plaster_wall, stones, timber, ceiling_beams, tile_floor, window, mist_band, corners, fmt, shade,
-                 mix, INK, PAPER, CREAM, PLASTER, PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT,
-                 WHEAT_D, SAGE, SAGE_D, DRESSER_BLUE, DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, FIRE,
-                 FIRE_L, EMBER, APPLE, CARROT, BRASS, BRASS_D, BRASS_L, MIST, MIST_D, SKY_GOLD, DUSK, STRAW, STRAW_D,
-                 VIEW_W, VIEW_H)
+from art import (COAT, COAT_D, PINAFORE, SHAWL, CHECK, SKIN, STRAW, TERRACOTTA_D, sky, hills, tree_line, hedge, tufts, reeds, ripples, blob, smooth, mix, tiled_roof,
+                 plank_wall, SAGE_L, MIST_D, WATER, WHEAT_D, WHEAT_L, TERRACOTTA_D, DYE_BLUE, DYE_RED, DYE_YELLOW,
+                 picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, limb,
+                 plaster_wall, stones, ceiling_beams, tile_floor, window, mist_band, fmt, shade, INK, PLASTER,
+                 PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT, SAGE, SAGE_D, DRESSER_BLUE,
+                 DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, FIRE, FIRE_L, APPLE, CARROT, BRASS, BRASS_D,
+                 BRASS_L, MIST, SKY_GOLD, STRAW, STRAW_D, VIEW_W, VIEW_H)
+import animals
+import art
 import characters
 import items
 import pieces
@@ -35,6 +38,16 @@ HEARTH_IN = {
 def in_view(view, x, y):
     hx, hy, k = HEARTH_IN[view]
     return hx + x * k, hy + y * k
+
+
+def _open_kitchen(s, view):
+    """Opens a group that draws view 01's pixels into a hearth view, so the room round the hearth is
+    01's own drawing, closer; returns the enlargement."""
+    hx1, hy1, k1 = HEARTH_IN["01"]
+    hx, hy, k = HEARTH_IN[view]
+    f = k / k1
+    s.open("translate(%s,%s) scale(%s)" % (fmt(hx - hx1 * f), fmt(hy - hy1 * f), fmt(f)))
+    return f
 
 
 def _hearth_group(s, view):
@@ -138,23 +151,32 @@ def dresser(s, x, y, k, state="shut", ow=None):
     s.close()
 
 
-def _kitchen_base():
-    s = picture("rooms/01_base")
-    ceiling_beams(s, 86, step=170)
-    plaster_wall(s, 0, 86, VIEW_W, FLOOR_01, seed=1)
+def _kitchen_shell(s, ow=2.2, f=1.0):
+    """The kitchen's plaster wall, the storeroom door at its far left, the tiles and the rag rug, in
+    view 01's pixels; a detail draws them enlarged f times (_open_kitchen), its outlines ow and its
+    hairlines a little finer than enlarged."""
+    line = 1.0 if f == 1 else 1.4 / f
+    plaster_wall(s, 0, 86, VIEW_W, FLOOR_01, seed=1, line=1.2 * line)
     # The door to the storeroom at the far left, ajar on its warm lamplight.
-    s.rect(-10, 206, 78, FLOOR_01 - 206, fill=WOOD_D, stroke=INK, stroke_width=2.2)
+    s.rect(-10, 206, 78, FLOOR_01 - 206, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.rect(-10, 214, 66, FLOOR_01 - 214, fill="#3a2a1e")
     s.path("M-10,214 L40,224 L40,%s L-10,%s Z" % (FLOOR_01 - 6, FLOOR_01), fill=s.linear([(0, WOOD), (1, WOOD_D)]),
-           stroke=INK, stroke_width=2.2)
+           stroke=INK, stroke_width=ow)
     grain(s, -6, 226, 44, FLOOR_01 - 240, WOOD_D, n=3)
-    s.circle(32, 410, 4, fill=BRASS, stroke=INK, stroke_width=1.2)
+    s.circle(32, 410, 4, fill=BRASS, stroke=INK, stroke_width=ow * 0.55)
     # Tiles, and the rag rug in front of the hearth.
-    tile_floor(s, FLOOR_01, cx=380, seed=1)
+    tile_floor(s, FLOOR_01, cx=380, seed=1, line=2.2 * line)
     s.rect(0, FLOOR_01 - 12, VIEW_W, 12, fill=s.linear([(0, shade(PLASTER_D, -0.2)), (1, shade(PLASTER_D, -0.45))]))
     for i, (rx, ry, c) in enumerate(((170, 42, "#8a5a6a"), (150, 34, "#c8a050"), (126, 26, "#6a8a9a"),
                                      (100, 19, APPLE), (70, 12, "#c8a050"))):
-        s.ellipse(386, 646, rx, ry, fill=c, stroke=INK if i == 0 else shade(c, -0.3), stroke_width=2.2 if i == 0 else 1.6)
+        s.ellipse(386, 646, rx, ry, fill=c, stroke=INK if i == 0 else shade(c, -0.3),
+                  stroke_width=ow if i == 0 else ow * 0.73)
+
+
+def _kitchen_base():
+    s = picture("rooms/01_base")
+    ceiling_beams(s, 86, step=170)
+    _kitchen_shell(s)
     # The window onto the mist, copper pans beside it, a string of onions.
     window(s, 556, 168, 120, 196, view="hamlet", seed=3)
     s.path("M512,120 h40", stroke=WOOD_D, stroke_width=5)
@@ -172,6 +194,7 @@ def _kitchen_base():
     pieces.hearth_breast(s, ow)
     pieces.oven_door(s, ow, "shut")
     pieces.hearth_fire(s, ow, "low")
+    _stool(s, *STOOL, ow_px=ow)
     s.close()
     # The table under the window and a bench in front; a basket of onions in the front left.
     _table(s)
@@ -202,8 +225,8 @@ def _table(s, bowls=False):
         s.rect(lx - 9, 712, 18, 52, fill=WOOD_D, stroke=INK, stroke_width=ow)
 
 
-def _onion_basket(s, x, y, k):
-    ow = 2.2 / k
+def _onion_basket(s, x, y, k, ow_px=2.2):
+    ow = ow_px / k
     group(s, x, y, k)
     contact_shadow(s, 0, 0, 80, 10, 0.5)
     r = rng("onions")
@@ -283,8 +306,9 @@ def _kitchen():
 # The hearth, 01_01 --------------------------------------------------------------------------------
 def _hearth_view():
     s = picture("rooms/01_01_base")
-    plaster_wall(s, 0, 0, VIEW_W, H["floor"], k=2.2, seed=2)
-    tile_floor(s, H["floor"], k=2.4, cx=480, rows=3, seed=2)
+    f = _open_kitchen(s, "01_01")
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, "01_01")
     pieces.hearth_breast(s, ow)
     pieces.oven_door(s, ow, "shut")
@@ -292,9 +316,10 @@ def _hearth_view():
     pieces.hearth_fire(s, ow, "low")
     s.close()
     _pottle(s, "01_01", "waiting", contents="water")
-    # Foreground: the bread peel leaning on the breast, a stool with a folded cloth at the right.
-    _peel(s, 16, 800, 1.0)
-    _stool(s, 640, 800, 1.0)
+    # Foreground: the stool with a folded cloth by the fire (the kitchen's, seen closer).
+    ow = _hearth_group(s, "01_01")
+    _stool(s, *STOOL, ow_px=ow)
+    s.close()
     light_layer("rooms/01_01_light", "kitchen", key=(488, 640, 420), fill=(760, 200, 360))
     sprite("01_01_base", ["rooms/01_01_base", "rooms/01_01_light"])
     # Overlays above the light: drawn lit.
@@ -319,22 +344,12 @@ def _hearth_view():
     hotspot("01_01", "`Pottle`: zoom 01_01_02 (Pottle and the hearth shelf)", 310, 240, 390, 420)
 
 
-def _peel(s, x, y, k):
-    """The baker's peel: a long wooden shovel leaning against the chimney breast."""
-    ow = 3.2 / k
-    group(s, x, y, k)
-    contact_shadow(s, 30, -4, 40, 8, 0.4)
-    limb(s, [(22, -10), (36, -300)], 12, WOOD_L, ow, highlight="#f4dcae")
-    s.path("M18,-300 C10,-330 14,-420 40,-430 C66,-420 70,-330 58,-300 Z", fill=s.linear([(0, WOOD_L), (1, WOOD)],
-                                                                                    x1="0%", y1="0%", x2="100%",
-                                                                                    y2="0%"),
-           stroke=INK, stroke_width=ow)
-    s.path("M30,-320 C26,-350 30,-390 40,-410", stroke=WOOD_D, stroke_width=2, opacity=0.6)
-    s.close()
+STOOL = (640, 800, 1.0)   # the stool by the fire, in hearth units
 
 
-def _stool(s, x, y, k):
-    ow = 3.2 / k
+def _stool(s, x, y, k, ow_px=3.2):
+    """The kitchen stool with a folded cloth on it."""
+    ow = ow_px / k
     group(s, x, y, k)
     contact_shadow(s, 0, -6, 90, 12, 0.45)
     for dx, ex in ((-50, -70), (0, 0), (50, 70)):
@@ -352,8 +367,9 @@ def _stool(s, x, y, k):
 def _oven_view():
     v = "01_01_01"
     s = picture("rooms/01_01_01_base")
-    hx, hy, k = HEARTH_IN[v]
-    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.6, seed=4)
+    f = _open_kitchen(s, v)
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, v)
     pieces.hearth_breast(s, ow, top=-200)
     pieces.oven_door(s, ow, "shut")
@@ -430,11 +446,13 @@ def _pottle_at():
 def _pottle_view():
     v = P2
     s = picture("rooms/01_01_02_base")
-    plaster_wall(s, 0, 0, VIEW_W, VIEW_H, k=2.4, seed=5)
-    tile_floor(s, in_view(v, 0, H["floor"])[1], k=3.0, cx=360, rows=2, seed=5)
+    f = _open_kitchen(s, v)
+    _kitchen_shell(s, ow=3.2 / f, f=f)
+    s.close()
     ow = _hearth_group(s, v)
     pieces.hearth_breast(s, ow, top=-60)
     pieces.oven_door(s, ow, "shut")
+    _stool(s, *STOOL, ow_px=ow)
     s.close()
     for name, level in (("fire", "low"), ("embers", "embers"), ("cold", None)):
         s = picture("rooms/01_01_02_" + name)
@@ -718,48 +736,485 @@ def _ending():
 
 
 def _ending_hamlet():
-    """Ombrey from above, the mist parting: the farmhouse with its golden steam, the barn, Nan's
-    cottage, the field, the river and its footbridge, the orchard and the windmill."""
-    from art import sky, hills, tree_line, ground, tufts, hedge, tiled_roof, SAGE_L, SAGE, SAGE_D, DUSK, WATER, WATER_D
+    """Ombrey from above, the mist parting: the golden steam rolls out of the farmhouse over the
+    roofs and the hollow comes out of the mist round it, the places of the ring lit by the low sun
+    (the farmyard with its well, shed, coop and washing line, Nan's thatched cottage, the barn, the
+    field with its haystack, the river bank with Wick's footbridge), and across the river the orchard
+    and the windmill; the neighbours are on their way to the kitchen."""
     s = picture("rooms/ending_hamlet")
-    sky(s, 260, top="#9aa0c0", horizon=SKY_GOLD, sun=(560, 190, 30))
-    hills(s, 210, 20, "#b8b8b4", seed=1, opacity=0.9)
-    hills(s, 250, 24, "#a8b49c", seed=2)
-    s.rect(0, 280, VIEW_W, 520, fill=s.linear([(0, SAGE_L), (1, SAGE_D)]))
-    # The river winding through the hollow, the footbridge across it.
-    river = "M-20,420 C120,400 200,470 330,470 C470,470 520,400 740,420 L740,470 C520,450 470,520 330,520 C200,520 120,450 -20,470 Z"
-    s.path(river, fill=s.linear([(0, "#b8d4dc"), (1, WATER)]), stroke=INK, stroke_width=2.2)
-    s.path("M60,440 C140,430 200,480 300,488", stroke="#ffffff", stroke_width=3, opacity=0.6)
-    pieces.footbridge(s, 300, 372, 500, 0.3, rise=12)
-    # The field's furrows, hedges between the plots.
+    sun = (566, 150, 24)
+    ow = 1.6
+    # The sky, the far hills and the sea of mist in the hollows beyond them, pink and gold.
+    sky(s, 300, top="#8c84aa", horizon="#ffe2a6", sun=sun)
     for i in range(7):
-        s.path("M%s,560 L%s,700" % (fmt(440 + i * 30), fmt(420 + i * 40)), stroke=SAGE_D, stroke_width=3, opacity=0.6)
-    s.path("M430,560 L640,560 L700,700 L400,700 Z", fill=WHEAT, opacity=0.5)
-    hedge(s, 380, 720, 560, 20, k=0.4)
-    # The orchard over the river, the windmill beyond it.
-    for (tx, ty) in ((520, 360), (580, 350), (640, 370), (560, 390)):
-        s.circle(tx, ty, 22, fill=s.radial([(0, SAGE_L), (1, SAGE_D)]), stroke=INK, stroke_width=1.6)
-        s.circle(tx + 6, ty + 4, 3.5, fill=APPLE)
-    pieces.windmill(s, 660, 350, 0.18, sails=30)
-    # Farmhouse, barn, Nan's cottage, the well between them.
-    for (bx, by, bw, bh, roof) in ((150, 600, 150, 70, TERRACOTTA), (330, 640, 120, 60, "#8a6a4c"),
-                                   (60, 700, 80, 46, TERRACOTTA)):
-        s.rect(bx - bw / 2.0, by - bh, bw, bh, fill=s.linear([(0, PLASTER), (1, PLASTER_D)]), stroke=INK,
-               stroke_width=2.2)
-        tiled_roof(s, [(bx - bw / 2.0 - 10, by - bh + 4), (bx, by - bh - bw * 0.35), (bx + bw / 2.0 + 10, by - bh + 4)],
-                   colour=roof, rows=3, ow=2.2)
-        for wx in (bx - bw * 0.25, bx + bw * 0.25):
-            s.rect(wx - 8, by - bh * 0.6, 16, 16, fill="#fff0b8", stroke=INK, stroke_width=1.6)
-    s.rect(184, 500, 18, 40, fill=STONE, stroke=INK, stroke_width=2)
-    characters.steam(s, 193, 500, 0.5, colour="gold", height=260, spread=1.2, opacity=1.6)
-    s.circle(250, 690, 14, fill=STONE, stroke=INK, stroke_width=2)
-    # The mist drawing back to the edges.
-    mist_band(s, 250, 120, opacity=0.7, seed=7)
-    mist_band(s, 700, 160, opacity=0.5, seed=8)
-    for (mx, my, rr) in ((-40, 500, 160), (760, 560, 180), (-20, 760, 160)):
-        s.circle(mx, my, rr, fill=s.radial([(0, MIST, 0.8), (1, MIST, 0)]))
-    light_layer("rooms/ending_hamlet_light", "sunset", key=(560, 190, 520), fill=(100, 700, 300))
+        a = math.radians(-172 + i * 27)
+        s.path("M%s,%s L%s,%s L%s,%s Z" % (fmt(sun[0]), fmt(sun[1]), fmt(sun[0] + 760 * math.cos(a)),
+                                           fmt(sun[1] + 760 * math.sin(a)), fmt(sun[0] + 760 * math.cos(a + 0.06)),
+                                           fmt(sun[1] + 760 * math.sin(a + 0.06))), fill="#fff2d0", opacity=0.1)
+    art.birds(s, [(150, 96, 0.8), (176, 84, 0.6), (198, 100, 0.7)], colour="#6a5a70")
+    hills(s, 196, 12, mix("#a890a8", MIST_D, 0.4), seed=41, bottom=300, opacity=0.8)
+    mist_band(s, 190, 56, opacity=0.65, colour="#fde6cc", seed=42, wave=8)
+    hills(s, 226, 14, mix("#9a98a4", SAGE_D, 0.3), seed=43, bottom=320, opacity=0.85)
+    tree_line(s, 250, 22, mix(SAGE_D, "#8a7a90", 0.45), seed=44, opacity=0.8)
+    mist_band(s, 222, 64, opacity=0.7, colour="#fbe4c6", seed=45, wave=10)
+
+    # The far bank: the orchard's meadow rising to the mill's knoll at the right.
+    s.path(smooth([(-20, 258), (150, 262), (330, 270), (470, 262), (620, 250), (740, 256)]) +
+           " L740,430 L-20,430 Z", fill=s.linear([(0, mix(SAGE_L, "#f2d8a2", 0.4)), (1, SAGE)]))
+    s.path("M430,320 C480,290 540,272 600,268 C650,266 700,272 740,280 L740,430 L430,430 Z",
+           fill=s.linear([(0, mix(SAGE_L, "#f6dcaa", 0.5)), (1, mix(SAGE, SAGE_D, 0.2))]), opacity=0.9)
+    _patchwork(s, [((-10, 278), (150, 272), (140, 330), (-10, 336), mix(SAGE_L, WHEAT_L, 0.45), 6),
+                   ((150, 272), (330, 282), (310, 334), (140, 330), mix(SAGE_L, SAGE, 0.4), 0),
+                   ((-10, 336), (140, 330), (124, 396), (-10, 400), mix(SAGE, SAGE_D, 0.35), 0),
+                   ((140, 330), (310, 334), (300, 404), (124, 396), mix(WHEAT, SAGE_L, 0.45), 7)], ow=1.2)
+    tufts(s, 0, 720, 280, 400, n=70, colour=SAGE_D, k=0.45, seed=46, opacity=0.45)
+    lane = mix("#e8d2a2", SAGE_L, 0.12)
+    s.path("M322,402 C360,384 420,366 470,352 C500,344 520,338 532,332 C556,322 580,306 598,298",
+           stroke=lane, stroke_width=6, stroke_linecap="round")
+    # The mill on its knoll, then the orchard in front of it: its hedge with the gate, the hives,
+    # the trees in rows (the old one by the gate the biggest), the goat on its bundle of sticks.
+    pieces.windmill(s, 598, 298, 0.15, sails=16, ow=1.3)
+    hedge(s, 330, 524, 340, 9, k=0.28, seed=47)
+    hedge(s, 544, 640, 334, 9, k=0.28, seed=48)
+    pieces.gate_posts(s, 526, 542, 340, 0.08, ow=1.2)
+    for (tx, ty, tk) in ((356, 358, 0.04), (408, 352, 0.038), (462, 356, 0.04), (500, 346, 0.036),
+                         (384, 378, 0.046), (440, 380, 0.046), (560, 360, 0.04)):
+        pieces.apple_tree(s, tx, ty, tk, apple=False, ow=1.1)
+    pieces.apple_tree(s, 506, 384, 0.056, apple=True, ow=1.2)
+    for hx in (330, 342):
+        s.path("M%s,390 c0,-11 10,-11 10,0 Z" % fmt(hx - 5), fill=STRAW, stroke=INK, stroke_width=1)
+    animals.goat(s, 470, 396, 0.04, head="chew", ow=1.0)
+    hedge(s, 610, 740, 362, 8, k=0.26, seed=54)
+    for (tx, ty, tr) in ((150, 304, 8), (312, 306, 9), (132, 366, 9), (36, 336, 8), (648, 380, 11), (700, 372, 10),
+                         (684, 396, 12)):
+        _round_tree(s, tx, ty, tr, 1.1)
+
+    # The river winding through the hollow, the low sun glittering in it, reeds along its banks.
+    top = [(-20, 392), (110, 398), (250, 410), (400, 416), (540, 420), (640, 414), (740, 402)]
+    bottom = [(740, 450), (640, 464), (540, 472), (400, 468), (250, 460), (110, 446), (-20, 440)]
+    s.path(smooth(top) + " L" + smooth(bottom)[1:] + " Z",
+           fill=s.linear([(0, "#f4dcaa"), (0.4, mix(WATER, "#f4dcaa", 0.4)), (1, WATER)]), stroke=INK,
+           stroke_width=ow)
+    s.path("M%s,414 L%s,470 L%s,470 L%s,414 Z" % (fmt(sun[0] - 12), fmt(sun[0] - 36), fmt(sun[0] + 36),
+                                                  fmt(sun[0] + 12)), fill="#fff4d2", opacity=0.28)
+    r = rng("hamlet river")
+    ripples(s, [(r.uniform(0, 720), r.uniform(414, 460), r.uniform(6, 14)) for _ in range(28)], colour="#fff8e4",
+            opacity=0.55, width=1.4)
+    ripples(s, [(sun[0] + r.uniform(-24, 24), r.uniform(420, 466), r.uniform(4, 10)) for _ in range(10)],
+            colour="#ffffff", opacity=0.8, width=1.6)
+    for (rx, ry) in ((60, 396), (640, 416), (700, 406)):
+        reeds(s, rx, ry, 0.13, n=6, seed=rx, heads=1, ow_px=1.0)
+
+    # This side of the river: the meadows and the lanes of the ring.
+    s.path(smooth(bottom[::-1]) + " L740,820 L-20,820 Z",
+           fill=s.linear([(0, mix(SAGE_L, "#f0d8a0", 0.3)), (0.45, SAGE), (1, SAGE_D)]))
+    _patchwork(s, [((-10, 460), (150, 466), (150, 530), (-10, 534), mix(SAGE_L, SAGE, 0.3), 0),
+                   ((150, 466), (300, 474), (300, 522), (150, 530), mix(WHEAT_L, SAGE_L, 0.5), 8),
+                   ((-10, 534), (150, 530), (200, 590), (-10, 600), mix(SAGE, SAGE_D, 0.3), 0),
+                   ((150, 530), (300, 522), (300, 580), (200, 590), mix(SAGE_L, WHEAT, 0.35), 0)], ow=1.4)
+    tufts(s, 0, 720, 470, 800, n=120, colour=shade(SAGE_D, -0.1), k=0.6, seed=49, opacity=0.5)
+    for (rx, ry) in ((120, 450), (206, 458), (272, 464), (430, 472), (600, 472), (690, 460)):
+        reeds(s, rx, ry, 0.2, n=9, seed=rx, heads=2, ow_px=1.0, spread=90)
+    _hamlet_field(s, ow)
+    for d, wdt in (("M346,478 C344,520 320,560 318,600 C316,640 310,670 300,700", 9),
+                   ("M318,600 C380,604 430,620 474,660", 7), ("M324,556 C400,548 470,560 540,600", 6),
+                   ("M330,520 C250,524 160,540 -20,552", 6)):
+        s.path(d, stroke=shade(lane, -0.25), stroke_width=wdt + 2.4, stroke_linecap="round", opacity=0.45)
+        s.path(d, stroke=lane, stroke_width=wdt, stroke_linecap="round")
+    # The river bank: the willow behind Wick's hut, the hut and its raised barrier, the bridge.
+    pieces.willow(s, 410, 486, 0.2, seed=73, ow_px=1.2)
+    _hamlet_bridge(s, (346, 476), (318, 404), ow)
+    pieces.keeper_hut(s, 384, 494, 0.15, ow=ow)
+    pieces.barrier(s, 360, 486, 0.13, state="up", length=220, ow=ow)
+    hedge(s, -10, 200, 582, 14, k=0.34, seed=50)
+    for (tx, ty, tr) in ((40, 520, 20), (130, 504, 16), (232, 530, 18), (190, 592, 16), (690, 640, 22),
+                         (470, 560, 14)):
+        _round_tree(s, tx, ty, tr, ow)
+    # The barn, Nan's cottage in front of it, the farmyard and, nearest, the farmhouse.
+    _hamlet_building(s, 512, 640, 144, 80, 64, 52, wall="#8c6a4e", roof="#7a6258", kind="boards", ow=ow,
+                     door=(44, 0, 52, 52, "barn"), windows=((14, 34, 14, 12), (116, 34, 14, 12)))
+    _hamlet_building(s, 462, 742, 132, 70, 54, 54, wall=PLASTER, roof=STRAW, kind="thatch", ow=ow,
+                     door=(18, 0, 22, 38, "#8ea47c"), windows=((70, 14, 32, 22),), chimney=(0.8, 14),
+                     porch=(10, 52), flowers=True)
+    _cottage_garden(s, 462, 742, ow)
+    _hamlet_yard(s, ow)
+    _hamlet_building(s, 8, 798, 252, 120, 100, 76, wall=PLASTER, roof=TERRACOTTA, kind="tiles", ow=ow,
+                     door=(196, 0, 34, 68, "#6f9a7a"), windows=((30, 42, 40, 34), (110, 42, 40, 34)),
+                     chimney=(0.24, 30), glow=True, quoins=True)
+    _hamlet_folk(s)
+    # The golden steam rolls out of the chimney and the kitchen window, up over the roofs, and the
+    # mist draws back before it.
+    _hamlet_steam(s)
+    _hamlet_mist(s)
+    light_layer("rooms/ending_hamlet_light", "sunset", key=(sun[0], sun[1], 520), fill=(120, 720, 320),
+                pools=[(140, 600, 260, FIRE_L, 0.2)], vignette=0.22)
     sprite("ending_4", ["rooms/ending_hamlet", "rooms/ending_hamlet_light"])
+
+
+def _patchwork(s, patches, ow):
+    """Fields and meadows seen from above, each its own green or gold, with plough lines (rows > 0)
+    and hedgerows along their edges."""
+    edges = []
+    for (a, b, c, d, colour, rows) in patches:
+        s.poly([a, b, c, d], fill=s.linear([(0, shade(colour, 0.06)), (1, shade(colour, -0.08))]))
+        if rows:
+            lines = []
+            for i in range(1, rows * 2):
+                t = i / float(rows * 2)
+                p = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+                q = (d[0] + (c[0] - d[0]) * t, d[1] + (c[1] - d[1]) * t)
+                lines.append("M%s,%s L%s,%s" % (fmt(p[0]), fmt(p[1]), fmt(q[0]), fmt(q[1])))
+            s.path(" ".join(lines), stroke=shade(colour, -0.25), stroke_width=1.1, opacity=0.5)
+        edges.append("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(a[0]), fmt(a[1]), fmt(b[0]), fmt(b[1]), fmt(c[0]),
+                                                         fmt(c[1]), fmt(d[0]), fmt(d[1])))
+    d = " ".join(edges)
+    s.path(d, stroke=INK, stroke_width=4.4 + 2 * ow * 0.6, opacity=0.55, stroke_linejoin="round")
+    s.path(d, stroke=SAGE_D, stroke_width=4.4, stroke_linejoin="round")
+    s.path(d, stroke=SAGE, stroke_width=1.6, stroke_linejoin="round", opacity=0.7, transform="translate(0,-1)")
+
+
+def _round_tree(s, x, y, r, ow):
+    """A field tree seen from above: a round crown lit from the low sun, its shadow on the grass."""
+    s.ellipse(x - r * 0.5, y + r * 0.1, r * 1.2, r * 0.42, fill="#2a2a1a", opacity=0.22)
+    s.rect(x - r * 0.12, y - r * 0.6, r * 0.24, r * 0.7, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.8)
+    crown = s.radial([(0, SAGE_L), (0.6, SAGE), (1, SAGE_D)], cx="62%", cy="30%")
+    for (dx, dy, f) in ((-0.45, -0.7, 0.62), (0.45, -0.72, 0.6), (0, -1.25, 0.66), (0, -0.85, 0.8)):
+        s.circle(x + dx * r, y + dy * r, r * f, fill=crown, stroke=INK, stroke_width=ow)
+    s.path("M%s,%s a%s,%s 0 0 1 %s,%s" % (fmt(x + r * 0.2), fmt(y - r * 1.72), fmt(r * 0.8), fmt(r * 0.8),
+                                         fmt(r * 0.6), fmt(r * 0.7)), stroke="#fff2c8", stroke_width=2, opacity=0.5,
+           stroke_linecap="round")
+
+
+def _oblique(x, y):
+    """The hamlet's projection: a building's front corner at (x, y); X along its front, Y away into
+    the picture (up and to the right), Z up."""
+    return lambda X, Y, Z: (x + X + 0.42 * Y, y - 0.5 * Y - 0.78 * Z)
+
+
+def _hamlet_building(s, x, y, w, d, h, rh, wall, roof, kind, ow, door=None, windows=(), chimney=None, glow=False,
+                     porch=None, quoins=False, flowers=False):
+    """A building of the hamlet seen from above: its front wall, its right gable end and the front
+    slope of its roof. door and windows are (u, v, w, h) on the front wall (v up from the ground)."""
+    P = _oblique(x, y)
+    e = 8
+    foot = [P(-4, -4, 0), P(w + 4, -4, 0), P(w + 4, d, 0), P(-4, d, 0)]
+    s.poly([(px - 12, py + 6) for px, py in foot], fill="#2a2418", opacity=0.24)
+    # The right end wall with its gable, in the low sun.
+    side = [P(w, 0, 0), P(w, d, 0), P(w, d, h), P(w, d / 2.0, h + rh), P(w, 0, h)]
+    if kind == "boards":
+        s.poly(side, fill=shade(wall, 0.08), stroke=INK, stroke_width=ow, stroke_linejoin="round")
+        d1 = []
+        for i in range(1, 9):
+            (ax, ay), (bx, by) = P(w, d * i / 9.0, 0), P(w, d * i / 9.0, h + rh * (1 - abs(2 * i / 9.0 - 1)))
+            d1.append("M%s,%s L%s,%s" % (fmt(ax), fmt(ay), fmt(bx), fmt(by)))
+        s.path(" ".join(d1), stroke=shade(wall, -0.35), stroke_width=1, opacity=0.7)
+    else:
+        s.poly(side, fill=s.linear([(0, shade(wall, 0.06)), (1, shade(wall, -0.16))]), stroke=INK, stroke_width=ow,
+               stroke_linejoin="round")
+    (gx0, gy0), (gx1, gy1) = P(w, 0, h), P(w, d, h)
+    s.line(gx0, gy0, gx1, gy1, stroke="#fff2c8", width=1.4, opacity=0.6)
+    # The front wall, in the soft shade of the sun behind the roofs.
+    fx0, fy0 = P(0, 0, h)
+    fx1, fy1 = P(w, 0, 0)
+    if kind == "boards":
+        plank_wall(s, fx0, fy0, fx1, fy1, colour=shade(wall, -0.06), board=12, seed=int(x))
+    else:
+        s.rect(fx0, fy0, fx1 - fx0, fy1 - fy0, fill=s.linear([(0, shade(wall, -0.04)), (1, shade(wall, -0.2))]))
+    if quoins:
+        for i in range(int(h / 12)):
+            for qx in (fx0, fx1 - 10):
+                s.rect(qx + (3 if i % 2 else 0), fy1 - (i + 1) * 12 * 0.78, 7, 12 * 0.78 - 1.4,
+                       fill=STONE, stroke=INK, stroke_width=0.8, opacity=0.9)
+    s.rect(fx0, fy0, fx1 - fx0, fy1 - fy0, stroke=INK, stroke_width=ow)
+    for (u, v, ww, wh) in windows:
+        wx, wy = P(u, 0, v + wh)
+        s.glow(wx + ww / 2.0, wy + wh * 0.4, ww * 1.3, FIRE_L, 0.3)
+        s.rect(wx, wy, ww, wh * 0.78, fill=s.linear([(0, "#fff2c0"), (1, "#ffc870")]), stroke=INK,
+               stroke_width=ow)
+        s.line(wx + ww / 2.0, wy, wx + ww / 2.0, wy + wh * 0.78, stroke=WOOD_D, width=1.4)
+        if ww > 20:
+            s.line(wx, wy + wh * 0.39, wx + ww, wy + wh * 0.39, stroke=WOOD_D, width=1.4)
+        s.rect(wx - 2, wy + wh * 0.78, ww + 4, 3, fill=shade(wall, -0.3), stroke=INK, stroke_width=0.8)
+        if flowers:
+            s.rect(wx - 1, wy + wh * 0.78 + 3, ww + 2, 5, fill=WOOD, stroke=INK, stroke_width=0.8)
+            for j in range(5):
+                s.circle(wx + 2 + j * (ww - 4) / 4.0, wy + wh * 0.78 + 2, 2, fill=(APPLE, "#f4efe2")[j % 2],
+                         stroke=INK, stroke_width=0.5)
+    if door:
+        u, v, ww, wh, colour = door
+        dx, dy = P(u, 0, wh)
+        dh = wh * 0.78
+        if colour == "barn":
+            s.rect(dx, dy, ww, dh, fill="#3a2a1c", stroke=INK, stroke_width=ow)
+            s.glow(dx + ww * 0.3, dy + dh * 0.5, ww * 0.8, FIRE_L, 0.5)
+            s.rect(dx + ww * 0.16, dy + 2, ww * 0.3, dh - 2, fill="#ffd890", opacity=0.6)
+            s.rect(dx + ww * 0.5, dy, ww * 0.5, dh, fill=shade(wall, -0.1), stroke=INK, stroke_width=ow)
+            s.path("M%s,%s L%s,%s M%s,%s L%s,%s" % (fmt(dx + ww * 0.5), fmt(dy), fmt(dx + ww), fmt(dy + dh),
+                                                   fmt(dx + ww), fmt(dy), fmt(dx + ww * 0.5), fmt(dy + dh)),
+                   stroke=shade(wall, -0.45), stroke_width=2)
+        else:
+            s.rect(dx, dy, ww, dh, fill=colour, stroke=INK, stroke_width=ow)
+            if glow:
+                # The back door's top half stands open on the firelight.
+                s.glow(dx + ww / 2.0, dy + dh * 0.25, ww * 1.5, FIRE, 0.4)
+                s.rect(dx + 2, dy + 2, ww - 4, dh * 0.46, fill=s.linear([(0, "#ffe6a0"), (1, "#ffb04e")]))
+            s.line(dx, dy + dh * 0.5, dx + ww, dy + dh * 0.5, stroke=INK, width=ow)
+            s.circle(dx + ww - 5, dy + dh * 0.7, 1.4, fill=BRASS)
+    if porch:
+        u, pw = porch
+        px0, py0 = P(u - 4, 0, 46)
+        for pu in (u - 2, u + pw - 7):
+            qx, qy = P(pu, 0, 46)
+            s.rect(qx, qy, 3.4, 46 * 0.78, fill=WOOD, stroke=INK, stroke_width=ow * 0.6)
+        s.path("M%s,%s l%s,-7 l%s,0 l%s,7 Z" % (fmt(px0 - 4), fmt(py0 + 1), fmt(8), fmt(pw - 8), fmt(8)),
+               fill=TERRACOTTA, stroke=INK, stroke_width=ow * 0.8, stroke_linejoin="round")
+        # Nan's rocking chair on the porch, waiting for her to come home.
+        cx, cy = P(u + pw * 0.62, 0, 0)
+        s.rect(cx - 5, cy - 16, 10, 12, rx=2, fill="#e8a0b0", stroke=INK, stroke_width=0.8)
+        s.path("M%s,%s q7,3 14,0" % (fmt(cx - 7), fmt(cy - 2)), stroke=WOOD_D, stroke_width=1.6)
+    # The roof's front slope, its ridge, the verge over the gable.
+    slope = [P(-e, -e, h - 4), P(w + e, -e, h - 4), P(w + e, d / 2.0, h + rh), P(-e, d / 2.0, h + rh)]
+    verge = [P(w + e, -e, h - 4), P(w + e, d / 2.0, h + rh), P(w + e, d + e, h - 4)]
+    if kind == "thatch":
+        s.poly(slope, fill=s.linear([(0, STRAW_D), (1, shade(STRAW, 0.12))]), stroke=INK, stroke_width=ow,
+               stroke_linejoin="round")
+        r = rng("thatch", x, y)
+        d1 = []
+        for i in range(60):
+            t = r.uniform(0.02, 0.98)
+            (ax, ay), (bx, by) = P(-e + (w + 2 * e) * t, d / 2.0, h + rh), P(-e + (w + 2 * e) * t, -e, h - 4)
+            f = r.uniform(0.1, 0.85)
+            d1.append("M%s,%s L%s,%s" % (fmt(ax + (bx - ax) * f), fmt(ay + (by - ay) * f), fmt(bx), fmt(by)))
+        s.path(" ".join(d1), stroke=STRAW_D, stroke_width=1.1, opacity=0.55)
+        (ex0, ey0), (ex1, ey1) = P(-e, -e, h - 4), P(w + e, -e, h - 4)
+        s.line(ex0, ey0, ex1, ey1, stroke=INK, width=8 + 2 * ow, stroke_linecap="round")
+        s.line(ex0, ey0, ex1, ey1, stroke=shade(STRAW, -0.12), width=8, stroke_linecap="round")
+        s.path(smooth(verge), stroke=INK, stroke_width=9 + 2 * ow, stroke_linecap="round")
+        s.path(smooth(verge), stroke=STRAW, stroke_width=9, stroke_linecap="round")
+        s.path(smooth(verge), stroke="#fff2c0", stroke_width=2.4, stroke_linecap="round", opacity=0.6)
+    elif kind == "tiles":
+        tiled_roof(s, slope, colour=roof, rows=max(3, int(rh / 11)), ow=ow)
+        s.poly(verge, closed=False, stroke=INK, stroke_width=5 + 2 * ow, stroke_linejoin="round")
+        s.poly(verge, closed=False, stroke=shade(roof, 0.1), stroke_width=5, stroke_linejoin="round")
+    else:
+        s.poly(slope, fill=s.linear([(0, shade(roof, -0.2)), (1, shade(roof, 0.15))]), stroke=INK, stroke_width=ow,
+               stroke_linejoin="round")
+        d1 = []
+        for i in range(1, 7):
+            t = i / 7.0
+            zz = h - 4 + (rh + 4) * t
+            (ax, ay), (bx, by) = P(-e, -e + (d / 2.0 + e) * t, zz), P(w + e, -e + (d / 2.0 + e) * t, zz)
+            d1.append("M%s,%s L%s,%s" % (fmt(ax), fmt(ay), fmt(bx), fmt(by)))
+        s.path(" ".join(d1), stroke=shade(roof, -0.35), stroke_width=1.4, opacity=0.7)
+        s.poly(verge, closed=False, stroke=INK, stroke_width=5 + 2 * ow, stroke_linejoin="round")
+        s.poly(verge, closed=False, stroke=shade(roof, 0.05), stroke_width=5, stroke_linejoin="round")
+    (ax, ay), (bx, by) = P(-e, d / 2.0, h + rh), P(w + e, d / 2.0, h + rh)
+    s.line(ax, ay, bx, by, stroke=INK, width=3 + 2 * ow, stroke_linecap="round")
+    s.line(ax, ay, bx, by, stroke="#fff0c8", width=3, stroke_linecap="round")
+    if chimney:
+        t, cw = chimney
+        cx, cy = P(w * t, d * 0.5, h + rh)
+        ch = cw * 0.9
+        brick = kind == "thatch"
+        s.rect(cx - cw / 2.0, cy - ch, cw, ch + 4, fill=s.linear([(0, TERRACOTTA if brick else STONE),
+                                                                  (1, TERRACOTTA_D if brick else STONE_D)],
+                                                                 x1="0%", y1="0%", x2="100%", y2="0%"),
+               stroke=INK, stroke_width=ow)
+        s.rect(cx - cw / 2.0 - 2, cy - ch - 4, cw + 4, 6, fill=STONE_D, stroke=INK, stroke_width=ow)
+        if brick:
+            characters.steam(s, cx, cy - ch - 4, 0.1, colour="white", height=160, opacity=0.45)
+
+
+def _cottage_garden(s, x, y, ow):
+    """Nan's front garden: marigolds along the path, hollyhocks against the wall, a bench."""
+    r = rng("hamlet garden")
+    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x + 30), fmt(y + 2), fmt(x + 26), fmt(y + 24), fmt(x + 10),
+                                         fmt(y + 40), fmt(x - 4), fmt(y + 58)), stroke="#d8c8a8", stroke_width=7,
+           stroke_linecap="round")
+    for i in range(16):
+        fx, fy = x + 44 + i * 8 + r.uniform(-2, 2), y + 8 + r.uniform(-2, 3)
+        s.circle(fx, fy, 2.6, fill=("#f0a030", "#f6c040")[i % 2], stroke=INK, stroke_width=0.6)
+    for i in range(5):
+        hx = x + 112 + i * 7
+        s.line(hx, y - 2, hx, y - 24, stroke=SAGE_D, width=1.6)
+        for j in range(4):
+            s.circle(hx + (1 if j % 2 else -1), y - 8 - j * 5, 2.2, fill=("#f0a0b8", "#f8e8f0")[i % 2], stroke=INK,
+                     stroke_width=0.5)
+    s.rect(x + 150, y + 14, 24, 4, fill=WOOD, stroke=INK, stroke_width=0.9)
+    s.path("M%s,%s v5 M%s,%s v5" % (fmt(x + 153), fmt(y + 18), fmt(x + 171), fmt(y + 18)), stroke=INK,
+           stroke_width=1.4)
+
+
+def _hamlet_bridge(s, near, far, ow):
+    """Wick's footbridge seen from above the near bank: the plank deck humping over the river, a
+    handrail on either side, the stone piers in the water."""
+    (ax, ay), (bx, by) = near, far
+    n = 10
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / float(n)
+        cx, cy = ax + (bx - ax) * t, ay + (by - ay) * t - 12 * math.sin(math.pi * t)
+        wd = 8 * (1 - 0.3 * t)
+        left.append((cx - wd, cy))
+        right.append((cx + wd, cy))
+    for t in (0.3, 0.68):
+        px, py = ax + (bx - ax) * t, ay + (by - ay) * t
+        top = py - 12 * math.sin(math.pi * t) + 2
+        s.poly([(px - 6, top), (px + 7, top), (px + 9, py + 10), (px - 8, py + 10)],
+               fill=s.linear([(0, STONE), (1, STONE_D)]), stroke=INK, stroke_width=ow)
+    # The arch's side under the deck's right edge, catching the sun.
+    s.poly(right + [(bx + 6, by + 6), (ax + 8, ay + 6)], fill=s.linear([(0, WOOD), (1, WOOD_D)]), stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    s.poly(left + right[::-1], fill=s.linear([(0, WOOD_L), (1, WOOD)]), stroke=INK, stroke_width=ow,
+           stroke_linejoin="round")
+    s.path(" ".join("M%s,%s L%s,%s" % (fmt(l[0]), fmt(l[1]), fmt(r[0]), fmt(r[1])) for l, r in zip(left, right)),
+           stroke=WOOD_D, stroke_width=1, opacity=0.6)
+    for side in (left, right):
+        rail = [(px, py - 10) for px, py in side]
+        for (px, py) in side[::2]:
+            s.line(px, py, px, py - 10, stroke=INK, width=2.6)
+            s.line(px, py, px, py - 10, stroke=WOOD_D, width=1.2)
+        s.path(smooth(rail), stroke=INK, stroke_width=3.6, stroke_linecap="round")
+        s.path(smooth(rail), stroke=WOOD_L, stroke_width=1.8, stroke_linecap="round")
+
+
+def _hamlet_field(s, ow):
+    """Hobb's field between the river and the barn: stubble with stooks, the carrot patch in its
+    rows, the haystack with the ginger cat asleep on top."""
+    s.path("M430,484 C540,484 640,480 740,472 L740,600 L452,580 Z",
+           fill=s.linear([(0, mix(WHEAT_L, SAGE_L, 0.3)), (1, WHEAT)]), stroke=INK, stroke_width=ow * 0.8)
+    s.path(" ".join("M%s,%s L%s,%s" % (fmt(452 + i * 32), fmt(484 - i * 0.6), fmt(470 + i * 36), fmt(580 + i * 2.2))
+                    for i in range(9)), stroke=WHEAT_D, stroke_width=1.2, opacity=0.45)
+    # The carrot patch: dug rows with their leaves.
+    patch = [(456, 498), (556, 496), (572, 548), (464, 552)]
+    s.poly(patch, fill=s.linear([(0, "#8a6240"), (1, "#6a4a30")]), stroke=INK, stroke_width=ow * 0.8)
+    for i in range(5):
+        t = (i + 0.5) / 5.0
+        ya, yb = 498 + 54 * t, 496 + 52 * t
+        xa, xb = 456 + 8 * t + 4, 556 + 16 * t - 4
+        s.line(xa, ya, xb, yb, stroke="#4a3220", width=2)
+        s.path(" ".join("M%s,%s l-2,-5 M%s,%s l2,-5 M%s,%s v-6" % (
+            fmt(x), fmt(ya + (yb - ya) * (x - xa) / (xb - xa) - 1), fmt(x), fmt(ya + (yb - ya) * (x - xa) / (xb - xa) - 1),
+            fmt(x), fmt(ya + (yb - ya) * (x - xa) / (xb - xa) - 1)) for x in range(int(xa) + 3, int(xb), 8)),
+            stroke=SAGE, stroke_width=1.6, stroke_linecap="round")
+    for (x, y, k) in ((600, 504, 0.19), (640, 500, 0.19), (690, 502, 0.18), (716, 530, 0.22), (604, 560, 0.24)):
+        pieces.stook(s, x, y, k, ow=ow * 0.8)
+    # The haystack, the bale at its foot, the cat curled on top.
+    hx, hy = 660, 586
+    s.ellipse(hx - 10, hy + 2, 42, 7, fill="#2a2418", opacity=0.25)
+    s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+        fmt(hx - 34), fmt(hy), fmt(hx - 38), fmt(hy - 44), fmt(hx - 16), fmt(hy - 66), fmt(hx), fmt(hy - 66),
+        fmt(hx + 16), fmt(hy - 66), fmt(hx + 38), fmt(hy - 44), fmt(hx + 34), fmt(hy)),
+        fill=s.linear([(0, WHEAT_L), (0.55, WHEAT), (1, WHEAT_D)], x1="100%", y1="0%", x2="0%", y2="100%"),
+        stroke=INK, stroke_width=ow)
+    s.path("M%s,%s q34,6 64,0 M%s,%s q28,5 52,0" % (fmt(hx - 32), fmt(hy - 22), fmt(hx - 26), fmt(hy - 44)),
+           stroke=WHEAT_D, stroke_width=1.4, opacity=0.7)
+    pieces.bale(s, hx - 50, hy - 14, 22, 14, ow * 0.8, depth=0.3, side=1, k=0.5)
+    animals.cat(s, hx + 2, hy - 64, 0.055, pose="curled", ow=1.0)
+
+
+def _hamlet_yard(s, ow):
+    """The farmyard beside the farmhouse: the well, the tool shed, the hen coop, the washing line
+    with the blue, red and yellow shirts, puddles and the wheelbarrow of pumpkins."""
+    yard = "M266,650 C320,630 400,640 440,666 C456,710 440,770 404,810 L266,810 Z"
+    s.path(yard, fill=s.linear([(0, "#c8b08a"), (1, "#9a8262")]), stroke=shade("#9a8262", -0.3), stroke_width=1.2)
+    r = rng("hamlet yard")
+    for (px, py, rx) in ((318, 770, 16), (400, 730, 11), (352, 796, 10)):
+        s.path(blob(s, px, py, rx, rx * 0.4, r, n=7), fill=s.linear([(0, "#f4e4c0"), (1, WATER)]), opacity=0.9)
+    _hamlet_building(s, 386, 704, 42, 30, 42, 18, wall="#8a6a4c", roof=TERRACOTTA, kind="tiles", ow=ow,
+                     door=(11, 0, 20, 34, WOOD_L))
+    # The well: its stone ring and little roof on two posts.
+    wx, wy = 344, 744
+    s.ellipse(wx - 5, wy + 3, 22, 6, fill="#2a2418", opacity=0.25)
+    s.rect(wx - 16, wy - 14, 32, 16, fill=s.linear([(0, STONE), (1, STONE_D)], x1="0%", y1="0%", x2="100%", y2="0%"),
+           stroke=INK, stroke_width=ow)
+    s.ellipse(wx, wy - 14, 16, 6, fill="#1e1a18", stroke=INK, stroke_width=ow)
+    for px in (wx - 15, wx + 13):
+        s.rect(px, wy - 44, 2.6, 30, fill=WOOD_D, stroke=INK, stroke_width=0.8)
+    s.rect(wx - 13, wy - 38, 26, 5, rx=2, fill=WOOD_L, stroke=INK, stroke_width=0.8)
+    s.poly([(wx - 22, wy - 40), (wx, wy - 54), (wx + 22, wy - 40)], fill=TERRACOTTA, stroke=INK, stroke_width=ow,
+           stroke_linejoin="round")
+    # The washing line from the farmhouse's gable to the shed, the three shirts on it.
+    a, b = (312, 664), (400, 650)
+    s.path("M%s,%s Q%s,%s %s,%s" % (fmt(a[0]), fmt(a[1]), fmt((a[0] + b[0]) / 2.0), fmt((a[1] + b[1]) / 2.0 + 12),
+                                    fmt(b[0]), fmt(b[1])), stroke=INK, stroke_width=1.2)
+    for (t, colour) in ((0.27, DYE_BLUE), (0.5, DYE_RED), (0.73, DYE_YELLOW)):
+        x = a[0] + (b[0] - a[0]) * t
+        y = a[1] + (b[1] - a[1]) * t + 24 * t * (1 - t)
+        pieces.shirt(s, x, y + 8, 16, 17, colour, 1.0, pegs=False)
+    # The hen coop at the yard's front edge, its hens out pecking the corn.
+    _hamlet_building(s, 380, 800, 54, 26, 30, 16, wall="#eadfc6", roof=TERRACOTTA, kind="tiles", ow=ow,
+                     windows=())
+    for (hx, hy, c) in ((446, 782, "#b5653e"), (432, 792, "#f4f1ea"), (456, 796, "#9a8a7a")):
+        s.ellipse(hx, hy, 5, 3.6, fill=c, stroke=INK, stroke_width=1)
+        s.circle(hx - 4, hy - 3, 2.2, fill=c, stroke=INK, stroke_width=0.8)
+        s.path("M%s,%s l-1.4,-1.8" % (fmt(hx - 4), fmt(hy - 5.2)), stroke=APPLE, stroke_width=1.4)
+    # The wheelbarrow of pumpkins.
+    s.path("M290,778 l26,0 l-4,10 l-18,0 Z", fill=WOOD, stroke=INK, stroke_width=1.2)
+    for (px, py) in ((298, 776), (307, 775)):
+        s.circle(px, py, 4.6, fill=CARROT, stroke=INK, stroke_width=1)
+    s.circle(318, 790, 3.4, fill=WOOD_D, stroke=INK, stroke_width=1)
+
+
+def _walker(s, x, y, coat, head_top, ow=0.9, bowl=True):
+    """One of the neighbours, tiny, on the way to the kitchen with a bowl: legs, a coat, a head
+    and what they wear on it (head_top(s, x, y))."""
+    s.ellipse(x - 2, y + 1, 6, 1.8, fill="#2a2418", opacity=0.3)
+    s.path("M%s,%s l-1.6,-6 M%s,%s l1.6,-6" % (fmt(x - 1.6), fmt(y), fmt(x + 1.6), fmt(y)), stroke=INK, stroke_width=1.6,
+           stroke_linecap="round")
+    s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(x - 4.4), fmt(y - 5), fmt(x - 2.6), fmt(y - 15), fmt(x + 2.6),
+                                              fmt(y - 15), fmt(x + 4.4), fmt(y - 5)), fill=coat, stroke=INK,
+           stroke_width=ow, stroke_linejoin="round")
+    s.circle(x, y - 18, 3.2, fill=SKIN, stroke=INK, stroke_width=ow)
+    head_top(s, x, y - 18)
+    if bowl:
+        s.path("M%s,%s q3,3 6,0 Z" % (fmt(x + 2), fmt(y - 11)), fill="#fbf4e2", stroke=INK, stroke_width=0.7)
+
+
+def _hamlet_folk(s):
+    """The neighbours coming to the kitchen with their bowls: Wick off his bridge, Posy running
+    ahead of him, Hobb up the lane from his field, Nan from her cottage."""
+    cap = lambda s, x, y: s.path("M%s,%s h7 l-1,-3 h-5 Z" % (fmt(x - 3.6), fmt(y - 1.6)), fill=COAT_D, stroke=INK,
+                                 stroke_width=0.7)
+    hat = lambda s, x, y: s.ellipse(x, y - 2.4, 5.6, 1.8, fill=STRAW, stroke=INK, stroke_width=0.7)
+    plaits = lambda s, x, y: s.path("M%s,%s l-2,3 M%s,%s l2,3" % (fmt(x - 3), fmt(y), fmt(x + 3), fmt(y)),
+                                    stroke=PINAFORE, stroke_width=1.6, stroke_linecap="round")
+    bun = lambda s, x, y: s.circle(x, y - 3.4, 2, fill="#f4f1ea", stroke=INK, stroke_width=0.6)
+    _walker(s, 340, 524, COAT, cap)
+    _walker(s, 330, 560, PINAFORE, plaits)
+    _walker(s, 460, 604, DRESSER_BLUE, hat)
+    _walker(s, 452, 756, SHAWL, bun)
+
+
+def _hamlet_steam(s):
+    """The golden steam rolling out of the chimney and the kitchen window, up over the roofs towards
+    the river and the low sun, in billows that grow as they go."""
+    for (x0, y0, x1, y1, n, r0, r1) in ((98, 606, 470, 246, 26, 13, 74), (56, 708, 250, 470, 14, 10, 44)):
+        for i in range(n):
+            t = i / float(n - 1)
+            cx = x0 + (x1 - x0) * t + 30 * math.sin(t * 6.5)
+            cy = y0 + (y1 - y0) * (1 - (1 - t) ** 1.5) - 24 * math.sin(t * math.pi)
+            rr = r0 + (r1 - r0) * t
+            s.circle(cx, cy, rr * 1.4, fill=s.radial([(0, "#ffb84e", 0.3), (1, "#ffb84e", 0)]))
+            s.circle(cx, cy, rr, fill=s.radial([(0, "#fff6d0", 0.95 - 0.3 * t), (0.6, "#ffe08a", 0.6 - 0.25 * t),
+                                                (1, "#ffe08a", 0)]))
+
+
+def _hamlet_mist(s):
+    """What is left of the mist: banks drawing back to the picture's edges, their inner sides lit
+    gold where the steam has cleared the air."""
+    banks = ((-50, 430, 120, 70), (-70, 560, 120, 60), (800, 620, 110, 80), (800, 760, 150, 100),
+             (200, 860, 260, 70), (760, 330, 110, 50))
+    for (cx, cy, rx, ry) in banks:
+        r = rng("hamlet mist", cx, cy)
+        for j in range(8):
+            a = r.uniform(0, 2 * math.pi)
+            px, py = cx + rx * 0.6 * math.cos(a), cy + ry * 0.5 * math.sin(a)
+            rr = r.uniform(0.5, 0.8) * max(rx, ry)
+            s.circle(px, py, rr, fill=s.radial([(0, MIST, 0.75), (0.5, MIST, 0.45), (1, MIST, 0)]))
+        s.ellipse(cx, cy, rx * 1.1, ry, fill=s.radial([(0, "#fff0d8", 0.5), (1, "#fff0d8", 0)]))
+    mist_band(s, 446, 44, x0=-20, x1=300, opacity=0.3, colour="#fff0dc", seed=52, wave=8)
+    mist_band(s, 396, 40, x0=600, x1=740, opacity=0.3, colour="#fff0dc", seed=53, wave=8)
 
 
 def _ending_table():
@@ -838,13 +1293,19 @@ def _dresser_view():
     v = "01_02"
     x, y, k = DRESSER_02
     s = picture("rooms/01_02_base")
-    plaster_wall(s, 0, 0, VIEW_W, y + 420 * k - 8, k=2.0, seed=6)
-    tile_floor(s, y + 420 * k - 8, k=2.2, cx=360, rows=2, seed=6)
-    s.rect(0, y + 420 * k - 20, VIEW_W, 14, fill=shade(PLASTER_D, -0.35))
-    # The storeroom door's edge at the left, the hearth's stones at the right, as in the kitchen.
-    s.rect(-20, 40, 60, 700, fill=WOOD_D, stroke=INK, stroke_width=3.2)
-    stones(s, 640, 0, 740, y + 420 * k - 10, course=64, fill=STONE, seed=31, min_w=60, max_w=110, k=2.0)
-    s.rect(640, 0, 4, y + 420 * k - 10, fill=INK, opacity=0.5)
+    # The kitchen round the dresser, enlarged: the storeroom door at the left, the chimney breast
+    # with the dark bread oven at the right, the rug's edge and the onion basket in front.
+    fx, fy = x - DRESSER_01[0] * k, y - DRESSER_01[1] * k
+    s.open("translate(%s,%s) scale(%s)" % (fmt(fx), fmt(fy), fmt(k)))
+    _kitchen_shell(s, ow=3.2 / k, f=k)
+    hx, hy, hk = HEARTH_IN["01"]
+    s.open("translate(%s,%s) scale(%s)" % (fmt(hx), fmt(hy), fmt(hk)))
+    ow = 3.2 / (k * hk)
+    pieces.hearth_breast(s, ow)
+    pieces.oven_door(s, ow, "shut")
+    s.close()
+    _onion_basket(s, 82, 740, 1.0, ow_px=3.2 / k)
+    s.close()
     s = picture("rooms/01_02_dresser_shut")
     dresser(s, x, y, k, ow=3.2)
     s = picture("rooms/01_02_dresser_key")

@@ -9,12 +9,9 @@ placed by one mapping per view.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, smooth, limb,
-                 blob, stones, timber, flag_floor, window, corners, fmt, shade, mix, DRESSER_BLUE_D, INK, PAPER, CREAM,
-                 PLASTER,
-                 PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D,
-                 IRON, IRON_L, IRON_D, FIRE, FIRE_L, APPLE, APPLE_D, CARROT, BRASS, BRASS_D, BRASS_L, MIST, MIST_D,
-                 STRAW, STRAW_D, DUSK, VIEW_W, VIEW_H)
+from art import (frame_on, frame_light, picture, sprite, hotspot, light_layer, group, outline, contact_shadow, grain, rng, limb, stones,
+                 timber, flag_floor, window, corners, fmt, shade, DRESSER_BLUE_D, INK, WOOD, WOOD_D, WOOD_L, WHEAT,
+                 WHEAT_D, SAGE_D, IRON, IRON_L, IRON_D, APPLE_D, STRAW, STRAW_D, DUSK, VIEW_W)
 import items
 import pieces
 
@@ -28,9 +25,9 @@ SACK_IN = {"02": (210, 670, 0.36), "02_01": (360, 780, 1.0)}
 BIN_IN = {"02": (530, 670, 0.345), "02_02": (360, 760, 1.0)}
 
 
-def _wall(s, x0, y0, x1, y1, k=1.0, seed=0):
+def _wall(s, x0, y0, x1, y1, k=1.0, seed=0, line=None):
     stones(s, x0, y0, x1, y1, course=46 * k, fill=WALL_STONE, mortar=shade(WALL_STONE, -0.2), joint="#8a7e6c",
-           seed=seed, min_w=60 * k, max_w=130 * k, k=k)
+           seed=seed, min_w=60 * k, max_w=130 * k, k=k if line is None else line)
     s.rect(x0, y0, x1 - x0, y1 - y0, fill=s.linear([(0, "#3a3040", 0.12), (1, "#3a3040", 0)]))
     corners(s, x0, y0, x1, y1, 0.28)
 
@@ -176,10 +173,39 @@ def _corn(s, rim, back):
     s.path("M-250,%s L250,%s" % (back + 30, back + 30), stroke="#000000", stroke_width=24, opacity=0.3)
 
 
+L02 = dict(key=(560, 170, 360), fill=(40, 440, 300), shafts=[([(548, 200), (640, 200), (470, 800), (240, 800)],
+                                                                "#eef4f8", 0.36)],
+           pools=[(360, 700, 160, "#eef4f8", 0.18)])
+SACK_FRAME = frame_on((SACK_IN["02"][0], SACK_IN["02"][1], SACK_IN["02"][2]), SACK_IN["02_01"][:2], 1.0)
+BIN_FRAME = frame_on((BIN_IN["02"][0], BIN_IN["02"][1], BIN_IN["02"][2]), BIN_IN["02_02"][:2], 1.0)
+
+
+def _storeroom_shell(s, f=1.0):
+    """The storeroom's stone wall, the kitchen door at its left, the flags and the door's warm spill,
+    in view 02's pixels; a detail draws them enlarged f times (its outlines still 3.2 px, its joints
+    a little finer than enlarged)."""
+    ow, line = (2.2, None) if f == 1 else (3.2 / f, 1.4 / f)
+    _wall(s, 0, 70, VIEW_W, FLOOR_02, seed=1, line=line)
+    # The kitchen door at the left, open on the warm kitchen.
+    s.rect(-10, 190, 92, FLOOR_02 - 190, fill=WOOD_D, stroke=INK, stroke_width=ow)
+    s.rect(-10, 200, 80, FLOOR_02 - 200, fill=s.linear([(0, "#efd8b0"), (1, "#d8b888")]))
+    s.rect(-10, FLOOR_02 - 60, 80, 60, fill=s.linear([(0, "#c8704a"), (1, "#a0583a")]))
+    s.rect(30, 250, 40, FLOOR_02 - 250 - 56, fill=DRESSER_BLUE_D, stroke=INK, stroke_width=ow * 0.73)
+    s.rect(-10, 200, 80, FLOOR_02 - 200, fill=s.radial([(0, "#ffd890", 0.7), (1, "#ffb060", 0.15)], cx="10%", cy="70%"))
+    s.path("M70,200 L110,214 L110,%s L70,%s Z" % (FLOOR_02 + 10, FLOOR_02), fill=s.linear([(0, WOOD), (1, WOOD_D)],
+                                                                                           x1="0%", y1="0%", x2="100%",
+                                                                                           y2="0%"),
+           stroke=INK, stroke_width=ow)
+    # The floor of flags, the kitchen's warm light spilling over it.
+    flag_floor(s, FLOOR_02, cx=330, seed=2, line=None if line is None else 2.6 * line)
+    s.path("M-10,%s L80,%s L190,800 L-10,800 Z" % (FLOOR_02, FLOOR_02), fill=s.linear([(0, "#ffc880", 0.35),
+                                                                                        (1, "#ffc880", 0)]))
+
+
 def _room():
     v = "02"
     s = picture("rooms/02_base")
-    _wall(s, 0, 70, VIEW_W, FLOOR_02, seed=1)
+    _storeroom_shell(s)
     # The low ceiling: boards and one heavy beam.
     s.rect(0, 0, VIEW_W, 70, fill=s.linear([(0, "#2e2018"), (1, "#4a3828")]))
     for xx in range(0, VIEW_W, 90):
@@ -187,16 +213,6 @@ def _room():
     timber(s, -10, 52, VIEW_W + 20, 48, colour=WOOD_D, vertical=False, seed=2)
     # The small high window, misty daylight.
     window(s, 540, 120, 100, 80, view="mist", panes=(2, 1), seed=2)
-    # The kitchen door at the left, open on the warm kitchen.
-    s.rect(-10, 190, 92, FLOOR_02 - 190, fill=WOOD_D, stroke=INK, stroke_width=2.2)
-    s.rect(-10, 200, 80, FLOOR_02 - 200, fill=s.linear([(0, "#efd8b0"), (1, "#d8b888")]))
-    s.rect(-10, FLOOR_02 - 60, 80, 60, fill=s.linear([(0, "#c8704a"), (1, "#a0583a")]))
-    s.rect(30, 250, 40, FLOOR_02 - 250 - 56, fill=DRESSER_BLUE_D, stroke=INK, stroke_width=1.6)
-    s.rect(-10, 200, 80, FLOOR_02 - 200, fill=s.radial([(0, "#ffd890", 0.7), (1, "#ffb060", 0.15)], cx="10%", cy="70%"))
-    s.path("M70,200 L110,214 L110,%s L70,%s Z" % (FLOOR_02 + 10, FLOOR_02), fill=s.linear([(0, WOOD), (1, WOOD_D)],
-                                                                                           x1="0%", y1="0%", x2="100%",
-                                                                                           y2="0%"),
-           stroke=INK, stroke_width=2.2)
     # Shelves along the back wall: preserves, crocks, cheeses, a crate of apples.
     for sy in (236, 332):
         s.rect(130, sy, 400, 12, rx=2, fill=s.linear([(0, WOOD_L), (1, WOOD_D)]), stroke=INK, stroke_width=2.2)
@@ -231,20 +247,14 @@ def _room():
     s.line(420, 100, 420, 118, stroke="#6a5040", width=2)
     s.path(" ".join("M420,116 l%s,%s" % ((j - 2) * 8, 46 - abs(j - 2) * 4) for j in range(5)), stroke=SAGE_D,
            stroke_width=6, stroke_linecap="round")
-    # The floor of flags.
-    flag_floor(s, FLOOR_02, cx=330, seed=2)
-    s.path("M-10,%s L80,%s L190,800 L-10,800 Z" % (FLOOR_02, FLOOR_02), fill=s.linear([(0, "#ffc880", 0.35),
-                                                                                        (1, "#ffc880", 0)]))
     # Foreground: flour sacks at the left, a sack and a broom at the right.
-    _flour_sack(s, 30, 850, 0.9, seed=1)
-    _flour_sack(s, 132, 870, 0.72, seed=2)
-    _flour_sack(s, 700, 860, 0.85, seed=3)
+    pieces.sack(s, 30, 850, 153, 200, 2.2)
+    pieces.sack(s, 132, 870, 122, 160, 2.2)
+    pieces.sack(s, 700, 860, 144, 189, 2.2)
     _broom(s, 676, 770)
     # The potato sack and the corn bin, the two things here a hand reaches for.
     sack(s, *SACK_IN[v], potato=False, ow=2.2)
-    light_layer("rooms/02_light", "storeroom", key=(560, 170, 360), fill=(40, 440, 300),
-                shafts=[([(548, 200), (640, 200), (470, 800), (240, 800)], "#eef4f8", 0.36)],
-                pools=[(360, 700, 160, "#eef4f8", 0.18)])
+    light_layer("rooms/02_light", "storeroom", **L02)
     # Dust in the window's shaft of light.
     s = picture("rooms/02_motes")
     r = rng("motes")
@@ -257,20 +267,6 @@ def _room():
     sprite("02_bin_open", ["rooms/02_bin_open"])
     hotspot(v, "`Sack`: zoom 02_01", 110, 440, 200, 230, arrows=LEFT_RIGHT_DOWN)
     hotspot(v, "`Bin`: zoom 02_02", 430, 410, 200, 260, arrows=LEFT_RIGHT_DOWN)
-
-
-def _flour_sack(s, x, y, k, seed=0):
-    ow = 2.2 / k
-    group(s, x, y, k)
-    contact_shadow(s, 0, -6, 90, 12, 0.45)
-    s.path("M-80,-10 C-96,-90 -80,-170 -50,-196 C-30,-214 30,-214 50,-196 C80,-170 96,-90 80,-10 C40,4 -40,4 -80,-10 Z",
-           fill=s.radial([(0, "#b8ae98"), (0.7, "#958a74"), (1, "#6e6454")], cx="40%", cy="30%"), stroke=INK,
-           stroke_width=ow)
-    s.path("M-50,-196 C-40,-226 -20,-236 0,-232 C20,-236 40,-226 50,-196", stroke=INK, stroke_width=ow, fill="#a89e88")
-    s.path("M-34,-206 C-10,-196 10,-196 34,-206", stroke="#8a6a44", stroke_width=4)
-    s.path("M-40,-120 C-20,-110 20,-110 40,-120 M-40,-96 C-20,-86 20,-86 40,-96", stroke=DUSK, stroke_width=4,
-           opacity=0.5)
-    s.close()
 
 
 def _broom(s, x, y):
@@ -286,15 +282,11 @@ def _broom(s, x, y):
 def _sack_view():
     v = "02_01"
     s = picture("rooms/02_01_base")
-    _wall(s, 0, 0, VIEW_W, 560, k=2.4, seed=5)
-    flag_floor(s, 560, k=2.6, cx=360, rows=3, seed=5)
-    s.path("M-10,560 L120,560 L300,800 L-10,800 Z", fill=s.linear([(0, "#ffc880", 0.3), (1, "#ffc880", 0)]))
-    # The bin's corner at the right edge, a flour sack's shoulder at the left: what 02 shows beside it.
-    s.path("M640,400 L740,380 L740,800 L640,800 Z", fill=s.linear([(0, WOOD), (1, WOOD_D)]), stroke=INK,
-           stroke_width=3.2)
-    for i in range(3):
-        s.line(640, 480 + i * 100, 740, 470 + i * 100, stroke=WOOD_D, width=3)
-    light_layer("rooms/02_01_light", "storeroom", key=(720, -40, 520), fill=(-80, 560, 360))
+    # The storeroom round the sack, closer: the wall, the kitchen door's edge, the warm spill.
+    SACK_FRAME.open(s)
+    _storeroom_shell(s, SACK_FRAME.f)
+    s.close()
+    light_layer("rooms/02_01_light", "storeroom", vignette=0.36, **frame_light(SACK_FRAME, **L02))
     for name, potato in (("potato", True), ("empty", False)):
         s = picture("rooms/02_01_sack_" + name)
         sack(s, *SACK_IN[v], potato=potato)
@@ -305,9 +297,11 @@ def _sack_view():
 def _bin_view():
     v = "02_02"
     s = picture("rooms/02_02_base")
-    _wall(s, 0, 0, VIEW_W, 600, k=2.4, seed=6)
-    flag_floor(s, 600, k=2.8, cx=360, rows=2, seed=6)
-    light_layer("rooms/02_02_light", "storeroom", key=(660, -60, 520), fill=(-80, 560, 360))
+    BIN_FRAME.open(s)
+    _storeroom_shell(s, BIN_FRAME.f)
+    s.close()
+    # The window's shaft of light falls across the bin as it does in the room.
+    light_layer("rooms/02_02_light", "storeroom", vignette=0.36, **frame_light(BIN_FRAME, **L02))
     for name, state, coin in (("locked", "shut", False), ("open_coin", "open", True), ("open", "open", False)):
         s = picture("rooms/02_02_bin_" + name)
         corn_bin(s, *BIN_IN[v], state=state, coin=coin)

@@ -11,14 +11,12 @@ contact shadows only, nothing casts a long shadow.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, rng, group, smooth, limb, blob, grain, contact_shadow,
-                 plaster_wall, stones, timber, tiled_roof, plank_wall, sky, hills, tree_line, mist_band, ground,
-                 tufts, hedge, fence, earth_floor, light_layer, shade, mix, fmt, star_points,
-                 INK, INK_SOFT, PAPER, CREAM, MIST, MIST_D, DUSK, SKY_GOLD, PLASTER, PLASTER_D, STONE, STONE_D,
-                 TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, DRESSER_BLUE,
-                 DRESSER_BLUE_D, DRESSER_BLUE_L, IRON, IRON_L, IRON_D, WOOD, WOOD_D, WOOD_L, FIRE, FIRE_L,
-                 BRASS, BRASS_D, BRASS_L, WATER, WATER_D, STRAW, STRAW_D, DYE_BLUE, DYE_RED, DYE_YELLOW,
-                 CARROT, CARROT_D, SILVER_L, VIEW_W, VIEW_H)
+from art import (glint, picture, sprite, hotspot, rng, group, smooth, limb, blob, grain, contact_shadow, plaster_wall,
+                 stones, tiled_roof, plank_wall, sky, hills, tree_line, mist_band, ground, tufts, hedge, fence,
+                 light_layer, Frame, frame_on, shade, mix, fmt, star_points, INK, INK_SOFT, MIST, MIST_D, DUSK,
+                 SKY_GOLD, STONE, STONE_D, TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D,
+                 DRESSER_BLUE, DRESSER_BLUE_L, IRON, IRON_L, WOOD, WOOD_D, WOOD_L, FIRE, FIRE_L, BRASS, BRASS_D,
+                 BRASS_L, DYE_BLUE, DYE_RED, DYE_YELLOW, VIEW_W, VIEW_H)
 import animals
 import items
 import pieces
@@ -37,38 +35,6 @@ SHIRTS = ((276, DYE_BLUE), (336, DYE_RED), (396, DYE_YELLOW))   # left to right:
 HENS_OUT = ((452, 778, 1, "speckled", "peck"), (540, 783, -1, "russet", "peck"), (612, 770, -1, "white", "stand"))
 
 SHED_INK = "#4a3a2c"
-
-
-class Frame:
-    """A window of the yard enlarged f times into a 720 x 800 view, with its top-left corner at the
-    yard's (x0, y0). ow is the outline in yard units: 2.2 px on screen in the room view, 3.2 px in a
-    close-up."""
-
-    def __init__(self, x0=0.0, y0=0.0, f=1.0):
-        self.x0, self.y0, self.f = x0, y0, f
-        self.ow = (2.2 if f == 1 else 3.2) / f
-
-    def open(self, s):
-        s.open("translate(%s,%s) scale(%s)" % (fmt(-self.x0 * self.f), fmt(-self.y0 * self.f), fmt(self.f)))
-
-    def pt(self, x, y):
-        return (x - self.x0) * self.f, (y - self.y0) * self.f
-
-    def yard(self, x, y):
-        """The yard point under the view's pixel (x, y)."""
-        return self.x0 + x / self.f, self.y0 + y / self.f
-
-    def box(self):
-        """The yard rect this view shows: x0, y0, x1, y1."""
-        return self.x0, self.y0, self.x0 + VIEW_W / self.f, self.y0 + VIEW_H / self.f
-
-
-def frame_on(place, at, k):
-    """The frame that draws the piece standing at place = (x, y, k0) at scale k with its origin at
-    the view's pixel at = (x, y)."""
-    x, y, k0 = place
-    f = k / float(k0)
-    return Frame(x - at[0] / f, y - at[1] / f, f)
 
 
 YARD = Frame()
@@ -336,7 +302,10 @@ def wheelbarrow(s, x, y, k, ow):
     r = rng("barrow", x, y)
     for (px, py, rx, ry, c) in ((-30, -150, 50, 38, "#d9822b"), (40, -160, 46, 36, "#e2963a"), (5, -196, 42, 32, "#cf7626"),
                                 (80, -130, 36, 28, "#e8b050"), (-70, -128, 34, 26, "#b9c07a")):
-        s.ellipse(px, py, rx, ry, fill=s.radial([(0, shade(c, 0.35)), (0.7, c), (1, shade(c, -0.35))], cx="40%", cy="35%"),
+        # Foreground dressing: the pumpkins a little muted, so the yard's tappable things stay the
+        # brightest in it.
+        c = mix(c, "#8a6a50", 0.28)
+        s.ellipse(px, py, rx, ry, fill=s.radial([(0, shade(c, 0.2)), (0.7, c), (1, shade(c, -0.35))], cx="40%", cy="35%"),
                   stroke=INK, stroke_width=w)
         ribs = " ".join("M%s,%s Q%s,%s %s,%s" % (fmt(px + dx), fmt(py - ry + 4), fmt(px + dx * 1.5), fmt(py),
                                                  fmt(px + dx), fmt(py + ry - 4)) for dx in (-rx * 0.45, 0, rx * 0.45))
@@ -445,7 +414,6 @@ def yard(s, fr, well=True):
         farmhouse(s, ow)
     x, y, k = SHED_AT
     pieces.shed(s, x, y, k, door="shut", ow=ow)
-    lock_dots(s, x, y, k)
     if well:
         x, y, k = WELL_AT
         pieces.well(s, x, y, k, ow=ow)
@@ -458,21 +426,11 @@ def yard(s, fr, well=True):
     coop(s, x, y, k, ow, holes="empty")
     if seen(400, 740, 660, 800):
         coop_front(s, ow)
-    bale(s, 648, 540, 0.5, ow)
+    pieces.bale(s, 594, 500, 108, 40, ow, side=-1, seed=3)
     if seen(0, 640, 260, 800):
         wheelbarrow(s, 128, 800, 0.62, ow)
     if seen(640, 700, 720, 800):
         corner_weeds(s, ow)
-
-
-def lock_dots(s, x, y, k):
-    """The dots over the shed lock's windows in the plates' red, painted over the shed piece's."""
-    lx, ly = pieces.SHED["lock"]
-    group(s, x, y, k)
-    for i in range(4):
-        for j in range(i + 1):
-            s.circle(lx - 31.5 + i * 21 + (j - i / 2.0) * 4.5, ly - 18, 2.0, fill=pieces.PLATE_DOT)
-    s.close()
 
 
 def corner_weeds(s, ow):
@@ -509,21 +467,6 @@ def coop_front(s, ow):
         s.circle(dx, dy - 17, 3.2, fill="#f2c94e", stroke=INK, stroke_width=ow * 0.3)
     s.path(" ".join("M%s,%s q4,-4 8,0 q-4,3 -8,0" % (fmt(418 + i * 6), fmt(790 - (i % 2) * 3)) for i in range(5)),
            fill=SAGE, stroke=INK, stroke_width=ow * 0.3)
-
-
-def bale(s, x, y, k, ow):
-    w = ow / k
-    group(s, x, y, k)
-    contact_shadow(s, 0, 0, 120, 12, 0.4)
-    s.path("M-110,0 L-110,-120 C-110,-132 110,-132 110,-120 L110,0 Z", fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]),
-           stroke=INK, stroke_width=w)
-    r = rng("bale", x)
-    s.path(" ".join("M%s,%s l%s,%s" % (fmt(r.uniform(-100, 100)), fmt(r.uniform(-118, -6)), fmt(r.uniform(-16, 16)),
-                                        fmt(r.uniform(-4, 4))) for _ in range(40)), stroke=WHEAT_D, stroke_width=2.4,
-           opacity=0.7)
-    for bx in (-50, 50):
-        s.path("M%s,-126 L%s,0" % (fmt(bx), fmt(bx)), stroke="#7a5a30", stroke_width=5)
-    s.close()
 
 
 # View 03 -----------------------------------------------------------------------------------------
@@ -975,13 +918,6 @@ def shaft(s, ow):
     s.ellipse(cx, cy, rx, ry, fill=s.radial([(0, "#6a808a"), (0.7, "#2a3a42"), (1, "#101618")]))
     s.ellipse(cx - 5, cy - 4, rx * 0.5, ry * 0.45, fill=mix(MIST, SKY_GOLD, 0.3), opacity=0.4)
     s.ellipse(cx, cy, rx, ry, stroke="#000000", stroke_width=2, opacity=0.6)
-
-
-def glint(s, x, y, size):
-    """The little key's glint on the water: a bright four-pointed star."""
-    s.glow(x, y, size * 2.4, "#fff4c0", 0.55)
-    s.poly(star_points(x, y, size, size * 0.22, n=4, rot=-90), fill="#fffbe8")
-    s.poly(star_points(x, y, size * 0.55, size * 0.14, n=4, rot=-45), fill="#fff0b0", opacity=0.9)
 
 
 def shaft_rope(s, ow, end, hook_size=1.0, magnet=None, key=False):

@@ -11,17 +11,14 @@ throws long soft shadows to the left and lays a shaft across Nan's parlour wall.
 
 import math
 
-from art import (picture, sprite, hotspot, outline, rng, group, smooth, limb, blob, grain, contact_shadow,
-                 plaster_wall, stones, bricks, timber, tiled_roof, plank_wall, sky, hills, tree_line, mist_band,
-                 ground, tufts, hedge, fence, light_layer, shade, mix, fmt, star_points,
-                 INK, INK_SOFT, PAPER, CREAM, MIST, MIST_D, DUSK, SKY_GOLD, PLASTER, PLASTER_D, STONE, STONE_D,
-                 TERRACOTTA, TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, DRESSER_BLUE,
-                 DRESSER_BLUE_D, IRON, IRON_L, IRON_D, WOOD, WOOD_D, WOOD_L, FIRE, FIRE_L, BRASS, BRASS_D, BRASS_L,
-                 APPLE, APPLE_D, STRAW, STRAW_D, SHAWL, SHAWL_D, SKIN, PINK, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, rng, group, smooth, limb, blob, grain, contact_shadow, plaster_wall,
+                 stones, bricks, timber, tiled_roof, sky, hills, tree_line, mist_band, ground, hedge, light_layer,
+                 Frame, frame_on, shade, mix, fmt, INK, INK_SOFT, MIST_D, DUSK, STONE, STONE_D, TERRACOTTA,
+                 TERRACOTTA_D, WHEAT, WHEAT_D, WHEAT_L, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, BRASS, BRASS_D,
+                 BRASS_L, APPLE, APPLE_D, STRAW, STRAW_D, SHAWL, SHAWL_D, PINK, VIEW_W, VIEW_H)
 import characters
 import items
 import pieces
-from room3 import Frame, frame_on
 
 ROOM = "cottage"
 

@@ -11,80 +11,25 @@ stands, through the hatch; the loft by its gable window.
 """
 
 import math
-import re
 
-from art import (Svg, picture, sprite, hotspot, light_layer, group, outline, contact_shadow, rng, grain, smooth,
-                 limb, blob, timber, plank_wall, earth_floor, plank_floor, mist_band, tree_line, hills, star_points,
-                 shade, mix, fmt, INK, INK_SOFT, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D,
-                 IRON, IRON_L, IRON_D, BRASS, BRASS_L, BRASS_D, MIST, MIST_D, SKY_GOLD, SAGE, SAGE_D, SAGE_L, DUSK,
-                 FIRE, FIRE_L, STONE, STONE_D, TIN, TIN_D, SILVER_L, APPLE, DYE_BLUE, CREAM, PAPER)
+from art import (glint, picture, sprite, hotspot, light_layer, straw, f1, group, contact_shadow, rng, grain, smooth, limb,
+                 blob, timber, plank_wall, earth_floor, plank_floor, mist_band, tree_line, star_points, shade, mix,
+                 fmt, INK, WOOD, WOOD_D, WOOD_L, WHEAT, WHEAT_D, WHEAT_L, IRON, IRON_L, IRON_D, BRASS, BRASS_L,
+                 BRASS_D, MIST, MIST_D, SKY_GOLD, SAGE, SAGE_D, SAGE_L, DUSK, FIRE, FIRE_L, TIN, TIN_D, SILVER_L,
+                 DYE_BLUE)
 import animals
 import items
 import pieces
 
-
-def f1(v):
-    """One decimal is plenty for texture strokes (straws, stubble, leaves): smaller files."""
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else "%.1f" % r
 
 ROOM = ("left", "right")
 DETAIL = ("down",)
 
 BARN = shade(mix(WOOD, "#7a6a5a", 0.35), -0.12)     # weathered barn boards
 BARN_D = shade(BARN, -0.35)
-HAY, HAY_D, HAY_L = "#dcb458", "#a88232", "#f0d488"
-
-
-# Pictures made of other pictures ----------------------------------------------------------------
-_EMBEDS = [0]
-
-
-def embed(dst, src):
-    """Copies the shapes of src into dst (inside whatever group dst has open), renaming src's
-    gradients so they cannot clash with dst's own."""
-    _EMBEDS[0] += 1
-    tag = "e%d" % _EMBEDS[0]
-    ren = lambda text: re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + tag + m.group(2), text)
-    dst.defs.extend(ren(d) for d in src.defs)
-    dst.body.extend(ren(b) for b in src.body)
-
-
-def crop_picture(name, rect, layers):
-    """A hotspot's own picture: what the full view shows inside rect (x, y, w, h), made from the
-    same layers (registered pictures or unregistered Svgs of the full view), so it lines up exactly
-    with the view under it."""
-    x, y, w, h = rect
-    s = picture("rooms/" + name, w, h)
-    s.open("translate(%s,%s)" % (fmt(-x), fmt(-y)))
-    from art import PICTURES
-    for layer in layers:
-        embed(s, PICTURES[layer] if isinstance(layer, str) else layer)
-    s.close()
-    sprite(name, ["rooms/" + name])
-    return s
-
-
-def scratch(w=720, h=800):
-    """A full-view drawing that is not a picture of its own (it only goes into crops)."""
-    return Svg(w, h)
 
 
 # Small things that recur in these rooms --------------------------------------------------------------
-def straw(s, x0, y0, x1, y1, n, seed, k=1.0, colours=(HAY, HAY_L, HAY_D), width=1.8, opacity=0.8, slant=0.5):
-    """Loose straws strewn over an area: short strokes in the hay's three colours."""
-    r = rng(x0, y0, x1, y1, seed, "straw")
-    groups = [[], [], []]
-    for i in range(n):
-        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
-        ln = r.uniform(8, 22) * k
-        a = r.uniform(-slant, slant) + (math.pi if r.random() < 0.5 else 0)
-        groups[i % 3].append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a) * 0.6)))
-    for d, c in zip(groups, colours):
-        if d:
-            s.path(" ".join(d), stroke=c, stroke_width=width * k, opacity=opacity, stroke_linecap="round")
-
-
 def _heap_top(t):
     u = 2 * t - 1
     return max(0.0, 1 - u * u) ** 0.55
@@ -101,8 +46,8 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         inner = 0 < i < n
         pts.append((cx - w / 2.0 + w * t + (r.uniform(-1, 1) * w * 0.012 if inner else 0),
                     base - h * _heap_top(t) * (r.uniform(0.9, 1.04) if inner else 1)))
-    s.path(smooth(pts) + " Z", fill=s.linear([(0, mix(HAY_L, "#ffffff", lit * 0.3)), (0.55, HAY),
-                                              (1, shade(HAY_D, -0.25))]))
+    s.path(smooth(pts) + " Z", fill=s.linear([(0, mix(WHEAT_L, "#ffffff", lit * 0.3)), (0.55, WHEAT),
+                                              (1, shade(WHEAT_D, -0.25))]))
     scale = (w / 300.0) ** 0.5
     # Clumps: soft darker hollows between the tufts.
     clumps = []
@@ -111,7 +56,7 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         top = base - h * _heap_top(t)
         y = r.uniform(top + h * 0.15, base - h * 0.1)
         clumps.append(blob(s, cx - w / 2.0 + w * t, y, w * r.uniform(0.05, 0.1), h * r.uniform(0.04, 0.08), r, n=6))
-    s.path(" ".join(clumps), fill=HAY_D, opacity=0.35)
+    s.path(" ".join(clumps), fill=WHEAT_D, opacity=0.35)
     wisps = []
     for i in range(int(w * h / 450) + 8):
         t = r.uniform(0.05, 0.95)
@@ -121,9 +66,9 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         a = r.uniform(-0.7, 0.7) + (0.5 - t) * 1.4 * (1 - (y - top) / max(1.0, base - top))
         ln = r.uniform(10, 24) * scale
         wisps.append("M%s,%s l%s,%s" % (f1(x), f1(y), f1(ln * math.cos(a)), f1(ln * math.sin(a))))
-    s.path(" ".join(wisps[::2]), stroke=HAY_D, stroke_width=max(1.2, ow * 0.7), opacity=0.7, stroke_linecap="round")
-    s.path(" ".join(wisps[1::2]), stroke=HAY_L, stroke_width=max(1.0, ow * 0.6), opacity=0.8, stroke_linecap="round")
-    s.path(smooth(pts[1:-1]), stroke=HAY_L, stroke_width=ow * 1.4, opacity=0.35 + lit * 0.3,
+    s.path(" ".join(wisps[::2]), stroke=WHEAT_D, stroke_width=max(1.2, ow * 0.7), opacity=0.7, stroke_linecap="round")
+    s.path(" ".join(wisps[1::2]), stroke=WHEAT_L, stroke_width=max(1.0, ow * 0.6), opacity=0.8, stroke_linecap="round")
+    s.path(smooth(pts[1:-1]), stroke=WHEAT_L, stroke_width=ow * 1.4, opacity=0.35 + lit * 0.3,
            transform="translate(0,%s)" % f1(ow * 1.6))
     s.path(smooth(pts), stroke=INK, stroke_width=ow, stroke_linejoin="round", stroke_linecap="round")
     out = []
@@ -135,31 +80,7 @@ def hay_heap(s, cx, base, w, h, ow, seed=0, lit=0.0):
         x = cx - w / 2.0 + w * t
         out.append("M%s,%s l%s,%s" % (f1(x), f1(top + 3), f1(ln * math.cos(a)), f1(ln * math.sin(a))))
     s.path(" ".join(out), stroke=INK, stroke_width=ow * 0.6 + 1.6, opacity=0.6, stroke_linecap="round")
-    s.path(" ".join(out), stroke=HAY_L, stroke_width=1.6, stroke_linecap="round")
-
-
-def bale(s, x, y, w, h, ow, depth=0.35, seed=0, side=1):
-    """A square bale of hay seen from the front and a little above: its top, its front, two twine
-    bands; side 1 shows its right end, -1 its left end."""
-    d = h * depth
-    sx = side * w * 0.18
-    top = [(x, y), (x + w, y), (x + w + sx, y - d), (x + sx, y - d)]
-    s.poly(top, fill=s.linear([(0, HAY_L), (1, HAY)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    ex = x + w if side > 0 else x
-    end = [(ex, y), (ex + sx, y - d), (ex + sx, y - d + h), (ex, y + h)]
-    s.poly(end, fill=shade(HAY_D, -0.15), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, fill=s.linear([(0, HAY), (1, shade(HAY_D, -0.1))]), stroke=INK, stroke_width=ow)
-    r = rng(x, y, w, h, seed, "bale")
-    d1 = []
-    for i in range(int(w * h / 120)):
-        px, py = r.uniform(x + 3, x + w - 3), r.uniform(y + 3, y + h - 3)
-        ln = r.uniform(6, 14) * (h / 60.0) ** 0.5
-        d1.append("M%s,%s l%s,%s" % (f1(px), f1(py), f1(ln), f1(r.uniform(-2, 2))))
-    s.path(" ".join(d1), stroke=HAY_D, stroke_width=max(1.0, h / 60.0), opacity=0.6, stroke_linecap="round")
-    for t in (0.28, 0.72):
-        bx = x + w * t
-        s.path("M%s,%s L%s,%s L%s,%s" % (f1(bx + sx), f1(y - d), f1(bx), f1(y), f1(bx), f1(y + h)),
-               stroke="#7a4a2a", stroke_width=max(1.6, h / 28.0), stroke_linejoin="round")
+    s.path(" ".join(out), stroke=WHEAT_L, stroke_width=1.6, stroke_linecap="round")
 
 
 def pitchfork(s, x0, y0, x1, y1, ow, k=1.0):
@@ -216,13 +137,6 @@ def pigeon(s, x, y, k, ow, facing=1, colour="#9aa0aa"):
     s.close()
 
 
-def sparkle(s, x, y, r, opacity=1.0):
-    """A four-pointed glint of light."""
-    s.glow(x, y, r * 2.2, "#fff4c8", 0.7 * opacity)
-    s.poly(star_points(x, y, r, r * 0.22, n=4, rot=-90), fill="#fffbe8", opacity=opacity)
-    s.poly(star_points(x, y, r * 0.55, r * 0.14, n=4, rot=-45), fill="#fffbe8", opacity=0.8 * opacity)
-
-
 # The stall: one drawing for 05, 05_01 and 05_01_01 ---------------------------------------------------
 # Its own pixels are the stall view's (720 x 800): the back wall's foot at y 530, the hay store door
 # at the right of the back wall, Bess lying in front of the hay rack.
@@ -244,7 +158,7 @@ def stall_back(s, ow, wide=False):
     s.rect(0, 30, 720, fl - 30, fill=s.linear([(0, "#1a1008", 0.35), (0.5, "#1a1008", 0.1), (1, "#1a1008", 0.25)]))
     # The loft's beam over the stall, wisps of hay hanging from its boards.
     timber(s, -10, -30, 740, 62, ow=ow, colour=shade(WOOD_D, -0.1), vertical=False, seed=12)
-    straw(s, 0, 34, 720, 52, 40, seed=13, width=2, slant=1.5, colours=(HAY_D, HAY, HAY_D))
+    straw(s, 0, 34, 720, 52, 40, seed=13, width=2, slant=1.5, colours=(WHEAT_D, WHEAT, WHEAT_D))
     # A girt across the back wall, and the stall's corner posts against it.
     timber(s, 0, 120, 720, 26, ow=ow, colour=shade(BARN, -0.1), vertical=False, seed=2)
     for px in (56, 664):
@@ -260,7 +174,7 @@ def stall_back(s, ow, wide=False):
         s.line(x, ry0, x + (4 if i > 4 else -4), ry1, stroke=WOOD_L, width=9, stroke_linecap="round")
     timber(s, rx0 - 10, ry0 - 14, rx1 - rx0 + 20, 18, ow=ow, colour=WOOD, vertical=False, seed=4)
     timber(s, rx0 - 4, ry1 - 6, rx1 - rx0 + 8, 16, ow=ow, colour=WOOD, vertical=False, seed=6)
-    straw(s, rx0, ry1 + 6, rx1, ry1 + 40, 18, seed=1, colours=(HAY, HAY_L, HAY_D), width=2, slant=1.3)
+    straw(s, rx0, ry1 + 6, rx1, ry1 + 40, 18, seed=1, colours=(WHEAT, WHEAT_L, WHEAT_D), width=2, slant=1.3)
     # The manger under it: a plank trough on two legs, hay in it.
     mx0, mx1, my = 76, 346, 390
     for lx in (mx0 + 24, mx1 - 24):
@@ -324,28 +238,6 @@ def _door_ironwork(s, x, y, k, ow):
     s.rect(-188, -378, 16, 12, rx=3, fill=WOOD_D, stroke=INK, stroke_width=w * 0.7)
     s.path("M-180,-372 v10", stroke=INK, stroke_width=3)
     s.close()
-
-
-def sack(s, cx, cy, h, ow, seed=0):
-    """A full grain sack standing on the floor, its neck gathered and tied."""
-    w = h * 0.8
-    contact_shadow(s, cx, cy, w * 0.6, 5)
-    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(cx - w * 0.46), fmt(cy), fmt(cx - w * 0.6), fmt(cy - h * 0.4), fmt(cx - w * 0.4), fmt(cy - h * 0.8),
-        fmt(cx - w * 0.14), fmt(cy - h * 0.86), fmt(cx - w * 0.06), fmt(cy - h * 0.9), fmt(cx + w * 0.06),
-        fmt(cy - h * 0.9), fmt(cx + w * 0.14), fmt(cy - h * 0.86), fmt(cx + w * 0.4), fmt(cy - h * 0.8),
-        fmt(cx + w * 0.6), fmt(cy - h * 0.4), fmt(cx + w * 0.46), fmt(cy))
-    s.path(body, fill=s.linear([(0, "#eadcbc"), (1, "#a8946c")], x1="0%", y1="0%", x2="100%", y2="0%"), stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(cx - w * 0.16), fmt(cy - h * 0.86), fmt(cx - w * 0.2), fmt(cy - h * 1.08),
-                                           fmt(cx + w * 0.2), fmt(cy - h * 1.08), fmt(cx + w * 0.16), fmt(cy - h * 0.86)),
-           fill="#d8c8a4", stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s h%s" % (fmt(cx - w * 0.15), fmt(cy - h * 0.86), fmt(w * 0.3)), stroke="#7a4a2a", stroke_width=3.4,
-           stroke_linecap="round")
-    s.path("M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (
-        fmt(cx - w * 0.1), fmt(cy - h * 0.7), fmt(w * 0.04), fmt(h * 0.3), fmt(-w * 0.06), fmt(h * 0.6),
-        fmt(cx + w * 0.2), fmt(cy - h * 0.66), fmt(w * 0.06), fmt(h * 0.3), fmt(0), fmt(h * 0.56)),
-        stroke="#8a7650", stroke_width=1.6, opacity=0.7)
 
 
 def _sieve(s, x, y, r, ow):
@@ -467,8 +359,8 @@ def barn_base(s):
     hay_heap(s, 200, 276, 470, 150, ow, seed=11)
     hay_heap(s, 520, 276, 430, 170, ow, seed=12)
     hay_heap(s, 700, 276, 200, 120, ow, seed=13)
-    bale(s, 36, 212, 96, 60, ow, seed=1, side=1)
-    bale(s, 590, 206, 100, 66, ow, seed=2, side=-1)
+    pieces.bale(s, 36, 212, 96, 60, ow, seed=1, side=1)
+    pieces.bale(s, 590, 206, 100, 66, ow, seed=2, side=-1)
     for x in range(20, 720, 70):
         s.rect(x - 9, 268, 18, 16, fill=shade(WOOD_D, -0.1), stroke=INK, stroke_width=ow * 0.8)
     straw(s, 0, 262, 720, 290, 80, seed=3, k=0.8, width=1.8, slant=1.4)
@@ -508,7 +400,7 @@ def _big_door_view(s, x, y, w, h, ow):
     s.rect(x, y, w, h, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.55)), (0.6, SKY_GOLD), (1, "#f6e8c8")]))
     s.glow(x + w * 0.8, y + h * 0.3, 120, "#fff4d8", 0.7)
     hy = y + h * 0.55
-    tree_line(s, hy, 40, MIST_D, x + 30, x + w - 30, seed=4, opacity=0.55)
+    tree_line(s, hy, 40, MIST_D, x, x + w, seed=4, opacity=0.55)
     s.rect(x, hy, w, y + h - hy, fill=s.linear([(0, mix(SAGE_L, MIST, 0.5)), (1, SAGE)]))
     # Furrows running away to the mist.
     vx = x + w * 0.6
@@ -520,10 +412,10 @@ def _big_door_view(s, x, y, w, h, ow):
     s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         fmt(sx - 30), fmt(sy), fmt(sx - 33), fmt(sy - 24), fmt(sx - 28), fmt(sy - 40), fmt(sx - 16), fmt(sy - 50),
         fmt(sx - 4), fmt(sy - 58), fmt(sx + 4), fmt(sy - 58), fmt(sx + 16), fmt(sy - 50), fmt(sx + 28), fmt(sy - 40),
-        fmt(sx + 33), fmt(sy - 24), fmt(sx + 30), fmt(sy)), fill=mix(HAY, MIST, 0.35), stroke=mix(INK, MIST, 0.5),
+        fmt(sx + 33), fmt(sy - 24), fmt(sx + 30), fmt(sy)), fill=mix(WHEAT, MIST, 0.35), stroke=mix(INK, MIST, 0.5),
         stroke_width=1.4)
     s.path("M%s,%s q%s,4 %s,0 M%s,%s q%s,4 %s,0" % (fmt(sx - 28), fmt(sy - 18), fmt(28), fmt(56), fmt(sx - 22),
-                                                  fmt(sy - 36), fmt(22), fmt(44)), stroke=mix(HAY_D, MIST, 0.4),
+                                                  fmt(sy - 36), fmt(22), fmt(44)), stroke=mix(WHEAT_D, MIST, 0.4),
            stroke_width=1.4)
     mist_band(s, hy - 30, 70, x, x + w, opacity=0.7, seed=5)
     s.rect(x, y, w, h, stroke=INK, stroke_width=ow)
@@ -549,7 +441,7 @@ def barn_front(s):
         s.rect(cx - 9, cy - h - 4, 18, 10, rx=3, fill=TIN, stroke=INK, stroke_width=ow * 0.8)
         s.path("M%s,%s h32" % (fmt(cx - 16), fmt(cy - 14)), stroke=TIN_D, stroke_width=2)
     for i, (cx, cy, h) in enumerate(((494, 568, 58), (530, 562, 50))):
-        sack(s, cx, cy, h, ow, seed=i)
+        pieces.sack(s, cx, cy, h * 0.8, h, ow)
     # The lantern hung from the tie beam: the barn's warm light.
     lx, ly = LANTERN
     s.line(lx, ly + 12, lx, ly + 60, stroke=INK, width=2.4)
@@ -557,8 +449,8 @@ def barn_front(s):
     pigeon(s, 470, 60, 0.8, ow)
     pigeon(s, 512, 60, 0.72, ow, facing=-1, colour="#b0a8a4")
     # Foreground: bales at the left with a pitchfork in them, the hay cart at the right.
-    bale(s, -20, 690, 200, 110, ow, seed=3, side=1)
-    bale(s, 10, 636, 150, 70, ow, seed=4, side=1)
+    pieces.bale(s, -20, 690, 200, 110, ow, seed=3, side=1)
+    pieces.bale(s, 10, 636, 150, 70, ow, seed=4, side=1)
     straw(s, 0, 630, 200, 690, 30, seed=6, width=2, slant=1.2)
     pitchfork(s, 210, 790, 120, 626, ow, k=1.0)
     _cart(s, ow)
@@ -722,9 +614,9 @@ def hay_store_base(s, ow=3.2):
     # Hay: a deep heap along the left wall and bales at the back.
     hay_heap(s, 40, 690, 330, 360, ow, seed=22)
     hay_heap(s, 190, 716, 170, 80, ow, seed=23)
-    bale(s, 384, 470, 110, 66, ow, seed=5, side=-1)
-    bale(s, 402, 414, 88, 56, ow, seed=6, side=-1)
-    bale(s, 128, 480, 120, 62, ow, seed=7, side=1)
+    pieces.bale(s, 384, 470, 110, 66, ow, seed=5, side=-1)
+    pieces.bale(s, 402, 414, 88, 56, ow, seed=6, side=-1)
+    pieces.bale(s, 128, 480, 120, 62, ow, seed=7, side=1)
     straw(s, 140, 530, 500, 600, 70, seed=10, k=1.2, width=2.2)
     # An old scythe blade hung high on the back wall, a sieve on a nail.
     s.path("M150,180 C200,150 270,150 320,176 C270,166 210,170 160,196 Z", fill=s.linear([(0, IRON_L), (1, IRON_D)]),
@@ -784,7 +676,7 @@ def hole(s, ow):
     # The nest's hay at the back of the hole.
     s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (fmt(xl + 4), fmt(yl - 10), fmt(xl + 40), fmt(yl - 60), fmt(xr - 40),
                                                    fmt(yr - 70), fmt(xr - 2), fmt(yr - 10), fmt(xl), fmt(yl)),
-           fill=s.linear([(0, HAY_D), (1, shade(HAY_D, -0.4))]), opacity=0.9)
+           fill=s.linear([(0, WHEAT_D), (1, shade(WHEAT_D, -0.4))]), opacity=0.9)
 
 
 def nest_rim(s, ow):
@@ -793,7 +685,7 @@ def nest_rim(s, ow):
     s.path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         fmt(xl - 8), fmt(yl + 4), fmt(xl + 30), fmt(yl - 26), fmt(xr - 40), fmt(yr - 30), fmt(xr + 6), fmt(yr + 2),
         fmt(xr - 30), fmt(yr + 16), fmt(xl + 30), fmt(yl + 14), fmt(xl - 8), fmt(yl + 4)),
-        fill=s.linear([(0, HAY_L), (1, HAY_D)]), stroke=INK, stroke_width=ow * 0.8)
+        fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]), stroke=INK, stroke_width=ow * 0.8)
     straw(s, xl - 10, yl - 14, xr + 6, yr + 10, 46, seed=31, width=2.4, slant=0.9)
 
 
@@ -846,11 +738,11 @@ def build_hay_store():
     gx, gy = HS_GLINT
     items.place(o, "item011", gx, gy, 56, rotate=-20, ow_px=ow)
     straw(o, gx - 34, gy + 2, gx + 30, gy + 18, 14, seed=41, width=2.4, slant=0.4)
-    sparkle(o, gx + 14, gy - 12, 22)
+    glint(o, gx + 14, gy - 12, 22)
     o = picture("rooms/05_01_01_01_sparkle")
-    sparkle(o, gx, gy - 6, 30)
-    sparkle(o, gx + 26, gy - 30, 14, 0.8)
-    sparkle(o, gx - 24, gy - 24, 10, 0.7)
+    glint(o, gx, gy - 6, 30)
+    glint(o, gx + 26, gy - 30, 14, 0.8)
+    glint(o, gx - 24, gy - 24, 10, 0.7)
     o = picture("rooms/05_01_01_01_sleepers")
     sleepers(o, ow)
     o = picture("rooms/05_01_01_01_waking")
@@ -873,7 +765,7 @@ def build_hay_store():
     o = picture("rooms/05_01_01_01_pulled")
     items.place(o, "item025", 560, 420, 190, rotate=-12, ow_px=ow)
     for (x, y, r) in ((486, 360, 12), (640, 380, 16), (600, 310, 10)):
-        sparkle(o, x, y, r, 0.9)
+        glint(o, x, y, r, 0.9)
     motion = "M530,520 q-6,-30 0,-60 M590,520 q6,-30 0,-60"
     o.path(motion, stroke="#fff4c8", stroke_width=4, opacity=0.6, stroke_linecap="round")
     o = picture("rooms/05_01_01_01_doll2")
@@ -969,7 +861,7 @@ def loft_base(s, ow=3.2):
     s.rect(wx - 10, wy - 10, ww + 20, wh + 20, rx=3, fill=WOOD_D, stroke=INK, stroke_width=ow)
     s.rect(wx, wy, ww, wh, fill=s.linear([(0, mix(DUSK, SKY_GOLD, 0.6)), (0.6, SKY_GOLD), (1, MIST)]))
     s.glow(wx + ww * 0.7, wy + wh * 0.35, 50, "#fff4d8", 0.8)
-    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx + 24, wx + ww - 24, seed=3, opacity=0.6)
+    tree_line(s, wy + wh * 0.78, 20, MIST_D, wx, wx + ww, seed=3, opacity=0.6)
     s.rect(wx, wy + wh * 0.55, ww, wh * 0.45, fill=s.linear([(0, MIST, 0), (0.5, MIST, 0.75), (1, MIST, 0.5)]))
     s.rect(wx + ww / 2.0 - 3, wy, 6, wh, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
     s.rect(wx, wy + wh / 2.0 - 3, ww, 6, fill=WOOD_D, stroke=INK, stroke_width=ow * 0.5)
@@ -983,9 +875,9 @@ def loft_base(s, ow=3.2):
     # Hay: a deep heap along the left, bales stacked on the right, a pitchfork left in the heap.
     pitchfork(s, 236, 330, 150, 540, ow, k=1.2)
     hay_heap(s, 60, 640, 330, 300, ow, seed=32)
-    bale(s, 560, 520, 170, 84, ow, seed=8, side=-1)
-    bale(s, 590, 436, 140, 76, ow, seed=9, side=-1)
-    bale(s, 610, 366, 110, 64, ow, seed=10, side=-1)
+    pieces.bale(s, 560, 520, 170, 84, ow, seed=8, side=-1)
+    pieces.bale(s, 590, 436, 140, 76, ow, seed=9, side=-1)
+    pieces.bale(s, 610, 366, 110, 64, ow, seed=10, side=-1)
     pigeon(s, 520, 196, 1.0, ow, facing=-1)
     # An old cart wheel against the right knee wall.
     cx, cy, r = 556, 500, 60

@@ -12,21 +12,14 @@ Light: a low gold sun behind the mist at the top right, in every view.
 
 import math
 
-from art import (picture, sprite, hotspot, light_layer, group, outline, contact_shadow, rng, smooth, limb, blob,
-                 shade, mix, fmt, INK, WOOD, WOOD_D, WOOD_L, SAGE, SAGE_D, SAGE_L, MIST, MIST_D, SKY_GOLD, DUSK,
-                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, CARROT, CARROT_D, STONE, STONE_D, TERRACOTTA,
-                 TERRACOTTA_D, PLASTER, PLASTER_D, IRON_L)
+from art import (picture, sprite, hotspot, light_layer, crop_picture, scratch, straw, f1, group, contact_shadow, rng,
+                 smooth, blob, shade, mix, fmt, INK, WOOD, WOOD_D, WOOD_L, SAGE, SAGE_D, SAGE_L, MIST, MIST_D,
+                 SKY_GOLD, DUSK, WHEAT, WHEAT_D, WHEAT_L, CARROT, CARROT_D, STONE, STONE_D)
 import animals
 import characters
 import items
 import pieces
-from room5 import crop_picture, scratch, straw, HAY, HAY_D, HAY_L
 
-
-def f1(v):
-    """One decimal is plenty for texture strokes (straws, stubble, leaves): smaller files."""
-    r = round(float(v), 1)
-    return str(int(r)) if r == int(r) else "%.1f" % r
 
 ROOM = ("left", "right")
 
@@ -499,7 +492,7 @@ def haystack(s, x, y, k, px):
     contact_shadow(s, 0, 2, 140, 14, 0.45)
     body = ("M-126,0 C-134,-60 -128,-120 -108,-160 C-90,-200 -50,-228 0,-230 C50,-228 90,-200 108,-160 "
             "C128,-120 134,-60 126,0 C60,8 -60,8 -126,0 Z")
-    s.path(body, fill=s.linear([(0, shade(HAY_D, -0.2)), (0.45, HAY), (0.8, HAY_L), (1, "#fbe6b0")], x1="0%", y1="0%",
+    s.path(body, fill=s.linear([(0, shade(WHEAT_D, -0.2)), (0.45, WHEAT), (0.8, WHEAT_L), (1, "#fbe6b0")], x1="0%", y1="0%",
                                x2="100%", y2="0%"), stroke=INK, stroke_width=ow, stroke_linejoin="round")
     s.path(body, fill=s.linear([(0, "#ffffff", 0.12), (0.5, "#ffffff", 0), (1, "#2a1a0a", 0.25)]))
     # Courses of straw laid round it, and loose straws, more of them the bigger it is drawn.
@@ -507,7 +500,7 @@ def haystack(s, x, y, k, px):
     for yy in (-40, -86, -130, -170, -204):
         half = _stack_half(yy)
         d = "M%s,%s Q0,%s %s,%s" % (fmt(-half + 6), fmt(yy), fmt(yy + 12), fmt(half - 6), fmt(yy))
-        s.path(d, stroke=HAY_D, stroke_width=3 * sw * max(1.0, k * 0.8), opacity=0.45, stroke_linecap="round")
+        s.path(d, stroke=WHEAT_D, stroke_width=3 * sw * max(1.0, k * 0.8), opacity=0.45, stroke_linecap="round")
     n = int(40 + 260 * min(1.0, k / 2.5))
     strokes = [[], [], []]
     for i in range(n):
@@ -517,7 +510,7 @@ def haystack(s, x, y, k, px):
         ln = r.uniform(8, 18)
         a = r.uniform(-0.5, 0.5) + xx / half * 0.6
         strokes[i % 3].append("M%s,%s l%s,%s" % (fmt(xx), fmt(yy), fmt(ln * math.cos(a)), fmt(ln * math.sin(a))))
-    for d, c, o in zip(strokes, (HAY_D, HAY_L, "#fff0c0"), (0.55, 0.7, 0.5)):
+    for d, c, o in zip(strokes, (WHEAT_D, WHEAT_L, "#fff0c0"), (0.55, 0.7, 0.5)):
         s.path(" ".join(d), stroke=c, stroke_width=1.6 * sw * max(1.0, k * 0.7), opacity=o, stroke_linecap="round")
     # Clumps: soft hollows between the courses, where the straw is packed less tight.
     clumps = []
@@ -526,7 +519,7 @@ def haystack(s, x, y, k, px):
         half = _stack_half(yy)
         clumps.append(blob(s, r.uniform(-half + 30, half - 30), yy, r.uniform(22, 40), r.uniform(3, 5), r, n=7,
                            jitter=0.25))
-    s.path(" ".join(clumps), fill=HAY_D, opacity=0.2)
+    s.path(" ".join(clumps), fill=WHEAT_D, opacity=0.2)
     # Wisps sticking out of its outline, and a tuft on top.
     wisps = []
     for i in range(22):
@@ -539,13 +532,13 @@ def haystack(s, x, y, k, px):
         a = math.radians(-90 + (i - 3) * 18)
         wisps.append("M%s,%s l%s,%s" % (fmt((i - 3) * 8), fmt(-226), fmt(14 * math.cos(a)), fmt(14 * math.sin(a))))
     s.path(" ".join(wisps), stroke=INK, stroke_width=2.2 * sw + 1.6 * sw, opacity=0.5, stroke_linecap="round")
-    s.path(" ".join(wisps), stroke=HAY_L, stroke_width=2.2 * sw, stroke_linecap="round")
+    s.path(" ".join(wisps), stroke=WHEAT_L, stroke_width=2.2 * sw, stroke_linecap="round")
     # The sun's rim light along its right side.
     s.path("M108,-160 C128,-120 134,-60 126,-4", stroke="#fff4d0", stroke_width=5 * sw * max(1.0, k * 0.6), opacity=0.5,
            stroke_linecap="round")
     # The bale at its foot.
     bx, by, bw, bh = BALE
-    _bale(s, bx, by, bw, bh, ow, sw)
+    pieces.bale(s, bx, by, bw, bh, ow, depth=0.22, k=sw)
     s.close()
 
 
@@ -553,20 +546,6 @@ def _stack_half(yy):
     """The haystack's half width at local height yy (yy < 0 upwards)."""
     t = -yy / 230.0
     return 128 * math.sqrt(max(0.0, 1 - max(0.0, t - 0.25) ** 2 / 0.5625)) if t > 0.25 else 128 + (0.25 - t) * 8
-
-
-def _bale(s, x, y, w, h, ow, sw):
-    top = [(x, y), (x + w, y), (x + w + 16, y - 14), (x + 16, y - 14)]
-    s.poly(top, fill=s.linear([(0, HAY_L), (1, HAY)]), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-    s.rect(x, y, w, h, fill=s.linear([(0, HAY), (1, shade(HAY_D, -0.15))]), stroke=INK, stroke_width=ow)
-    r = rng("stackbale")
-    d = ["M%s,%s l%s,%s" % (fmt(r.uniform(x + 4, x + w - 14)), fmt(r.uniform(y + 4, y + h - 4)), fmt(r.uniform(6, 12)),
-                            fmt(r.uniform(-1.5, 1.5))) for i in range(30)]
-    s.path(" ".join(d), stroke=HAY_D, stroke_width=1.4 * sw, opacity=0.6, stroke_linecap="round")
-    for f in (0.3, 0.7):
-        bx = x + w * f
-        s.path("M%s,%s L%s,%s L%s,%s" % (fmt(bx + 16), fmt(y - 14), fmt(bx), fmt(y), fmt(bx), fmt(y + h)),
-               stroke="#7a4a2a", stroke_width=2.4 * sw)
 
 
 def cat_on_stack(s, x, y, k, px, pose):
@@ -592,7 +571,7 @@ def pendulum_in_hay(s, x, y, k, px):
     s.ellipse(px_ + 4, py_ + 10, size * 0.5, size * 0.14, fill="#6a4a1a", opacity=0.35)
     items.place(s, "item018", px_, py_, size, rotate=rot, ow_px=ow)
     straw(s, px_ - size * 0.5, py_ + size * 0.05, px_ + size * 0.3, py_ + size * 0.25, 8, seed=5, k=size / 120.0,
-          width=2.0 / k, colours=(HAY, HAY_L, HAY_D))
+          width=2.0 / k, colours=(WHEAT, WHEAT_L, WHEAT_D))
     s.close()
 
 
@@ -717,28 +696,13 @@ def wool(s, F, px=None):
 
 # Views ----------------------------------------------------------------------------------------------------
 def stook(s, F, x, y, h):
-    """A stook of wheat sheaves standing in the stubble, leaning together, ears up; h its height in
-    the field view at Hobb's distance."""
+    """A stook of wheat sheaves standing in the stubble (the shared piece); h its height in the
+    field view at Hobb's distance."""
     vx, vy = F.v(x, y)
     k = h * F.depth(y) * F.K / 100.0
     if k < 0.05 or not (-80 < vx < 800):
         return
-    group(s, vx, vy, k)
-    ow = F.px / k
-    contact_shadow(s, -24, 2, 56, 8, 0.35)
-    for dx, a in ((-20, -14), (20, 14), (0, 0)):
-        body = "M%s,0 C%s,-30 %s,-60 %s,-84 L%s,-84 C%s,-60 %s,-30 %s,0 Z" % (
-            fmt(dx - 20), fmt(dx - 12), fmt(dx - 6 + a * 0.6), fmt(dx - 5 + a), fmt(dx + 5 + a), fmt(dx + 6 + a * 0.6),
-            fmt(dx + 12), fmt(dx + 20))
-        s.path(body, fill=s.linear([(0, shade(WHEAT_D, -0.1)), (0.6, WHEAT), (1, WHEAT_L)], x1="0%", y1="0%",
-                                   x2="100%", y2="0%"), stroke=INK, stroke_width=ow, stroke_linejoin="round")
-        s.path("M%s,-4 L%s,-70 M%s,-4 L%s,-70" % (fmt(dx - 8), fmt(dx - 2 + a), fmt(dx + 8), fmt(dx + 2 + a)),
-               stroke=WHEAT_D, stroke_width=ow * 0.6, opacity=0.7)
-        ears = " ".join("M%s,-84 q%s,-12 %s,-26" % (fmt(dx + a + e), fmt(e * 0.6), fmt(e * 1.2)) for e in (-6, -2, 2, 6))
-        s.path(ears, stroke=INK, stroke_width=6 + 2 * ow, stroke_linecap="round")
-        s.path(ears, stroke=WHEAT_L, stroke_width=6, stroke_linecap="round")
-    s.path("M-24,-50 Q0,-44 24,-50", stroke="#8a5a2a", stroke_width=5, stroke_linecap="round")
-    s.close()
+    pieces.stook(s, vx, vy, k, ow=F.px)
 
 
 def field_base(s, F, stack=True):

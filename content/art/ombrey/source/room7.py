@@ -3,115 +3,19 @@ bucket, and the pool in the shadow under the bridge.
 
 The bridge runs from the bridge end on this bank (right) over the river to the far bank (left),
 where the low sun sits behind the mist: the room is backlit from the far bank in every view, and
-the mist lies on the water. Rooms 8 and 9 use the small helpers at the top (light into any
-picture, pictures cropped out of a whole view for the talk hotspots, reeds, water).
+the mist lies on the water.
 """
 
 import math
 
 import art
-from art import (picture, sprite, hotspot, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, blob,
-                 INK, MIST, MIST_D, SKY_GOLD, DUSK, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
-                 WATER, WATER_D, WHEAT, WHEAT_D, WHEAT_L, FIRE_L, FIRE, APPLE, SILVER, SILVER_L, SILVER_D, IRON,
-                 VIEW_W, VIEW_H)
+from art import (birds, sprite, hotspot, light_layer, paint_light, view_layer, crop_picture, reeds, ripples, pebbles,
+                 flowers, grass_blades, fmt, shade, mix, limb, contact_shadow, rng, INK, MIST, MIST_D, SKY_GOLD, DUSK,
+                 SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE_D, WATER, WATER_D, WHEAT, FIRE_L, APPLE, SILVER_L,
+                 IRON)
 import characters
 import items
 import pieces
-
-
-# Helpers shared by rooms 7 to 9 ---------------------------------------------------------------
-def paint_light(s, room, key=None, fill=None, pools=(), shafts=(), vignette=None, w=VIEW_W, h=VIEW_H):
-    """The room's light drawn into s in view coordinates: the same layers as art.light_layer, so a
-    picture cropped out of a view (a talk hotspot's picture) carries exactly the view's light."""
-    L = art.LIGHTS[room]
-    if L["dim"] > 0:
-        s.rect(0, 0, w, h, fill=L["tint"], opacity=L["dim"])
-    for pts, colour, a in shafts:
-        xs = [p[0] for p in pts]
-        ys = [p[1] for p in pts]
-        f = s.linear([(0, colour, a), (1, colour, 0)], x1=fmt((pts[0][0] + pts[1][0]) / 2.0),
-                     y1=fmt((pts[0][1] + pts[1][1]) / 2.0), x2=fmt(sum(xs[2:]) / (len(xs) - 2)),
-                     y2=fmt(sum(ys[2:]) / (len(ys) - 2)), user=True)
-        s.poly(pts, fill=f)
-    if fill:
-        s.glow(fill[0], fill[1], fill[2], L["fill"], L["fill_a"])
-    if key:
-        s.glow(key[0], key[1], key[2], L["key"], L["key_a"])
-    for (cx, cy, r, colour, a) in pools:
-        s.glow(cx, cy, r, colour, a)
-    v = L["vignette"] if vignette is None else vignette
-    if v > 0:
-        f = s.radial([(0, "#000000", 0), (0.6, "#000000", 0), (1, "#1a1018", v)], cx=w / 2.0, cy=h * 0.47,
-                     r=max(w, h) * 0.7, user=True)
-        s.rect(0, 0, w, h, fill=f)
-
-
-def light_picture(name, room, **kw):
-    s = picture(name)
-    paint_light(s, room, **kw)
-    return name
-
-
-def layer(name, draw, *args, **kw):
-    """A full-view picture under rooms/ drawn by draw(s, *args); returns its name."""
-    s = picture("rooms/" + name)
-    draw(s, *args, **kw)
-    return "rooms/" + name
-
-
-def crop_picture(name, rect, painters):
-    """A picture of the rect (x, y, w, h) of a view, painted by the view's own layer functions in
-    view coordinates: the hotspot's picture matches the view around it to the pixel."""
-    x, y, w, h = rect
-    s = picture("rooms/" + name, w, h)
-    s.open("translate(%s,%s)" % (fmt(-x), fmt(-y)))
-    for p in painters:
-        p(s)
-    s.close()
-    sprite(name, ["rooms/" + name])
-    return s
-
-
-def reeds(s, x, y, k, n=7, seed=0, heads=2, ow_px=2.2, colour=SAGE_D, spread=60, height=180, lean=0.0):
-    """A clump of reeds and bulrushes standing on y: long blades and a few brown heads."""
-    r = rng("reeds", x, y, seed)
-    ow = ow_px
-    blades = []
-    for i in range(n):
-        bx = x + r.uniform(-spread, spread) * k * 0.5
-        hgt = height * k * r.uniform(0.6, 1.1)
-        tip_x = bx + (r.uniform(-0.45, 0.45) + lean) * hgt * 0.5
-        wdt = r.uniform(4, 7) * k
-        blades.append((bx, hgt, tip_x, wdt))
-    stems = []
-    for j in range(heads):
-        bx = x + r.uniform(-spread, spread) * k * 0.35
-        hgt = height * k * r.uniform(0.95, 1.25)
-        stems.append((bx, hgt, bx + (r.uniform(-0.15, 0.15) + lean * 0.6) * hgt * 0.4))
-    for (bx, hgt, tx) in stems:
-        d = "M%s,%s Q%s,%s %s,%s" % (fmt(bx), fmt(y), fmt(bx), fmt(y - hgt * 0.6), fmt(tx), fmt(y - hgt))
-        s.path(d, stroke=INK, stroke_width=3 * k + 2 * ow, stroke_linecap="round")
-        s.path(d, stroke=shade(colour, 0.1), stroke_width=3 * k, stroke_linecap="round")
-    for (bx, hgt, tx, wdt) in blades:
-        cx, cy = bx + (tx - bx) * 0.2, y - hgt * 0.55
-        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - wdt), fmt(y), fmt(cx - wdt * 0.6), fmt(cy), fmt(tx),
-                                                 fmt(y - hgt), fmt(cx + wdt * 0.8), fmt(cy), fmt(bx + wdt), fmt(y))
-        s.path(d, fill=s.linear([(0, shade(colour, 0.35)), (1, shade(colour, -0.25))]), stroke=INK,
-               stroke_width=ow * 0.8, stroke_linejoin="round")
-    for (bx, hgt, tx) in stems:
-        hx, hy = bx + (tx - bx) * 0.82, y - hgt * 0.82
-        s.rect(hx - 6 * k, hy - 16 * k, 12 * k, 34 * k, rx=6 * k, fill=s.linear([(0, "#8a5a34"), (1, "#4e301c")],
-                                                                            x1="0%", y1="0%", x2="100%", y2="0%"),
-               stroke=INK, stroke_width=ow, transform="rotate(%s %s %s)" % (fmt((tx - bx) / hgt * 30), fmt(hx),
-                                                                          fmt(hy)))
-        s.path("M%s,%s v%s" % (fmt(hx - 2 * k), fmt(hy - 10 * k), fmt(20 * k)), stroke="#c08a5a",
-               stroke_width=2 * k, opacity=0.6, stroke_linecap="round")
-
-
-def ripples(s, pts, colour="#ffffff", opacity=0.35, width=1.6):
-    """Short flat arcs on a water surface, (x, y, half length) each."""
-    d = " ".join("M%s,%s q%s,%s %s,0" % (fmt(x - l), fmt(y), fmt(l), fmt(-l * 0.12), fmt(2 * l)) for x, y, l in pts)
-    s.path(d, stroke=colour, stroke_width=width, opacity=opacity, stroke_linecap="round")
 
 
 def scatter_ripples(r, x0, x1, y0, y1, n, scale=1.0):
@@ -132,46 +36,6 @@ def fish_shadow(s, cx, cy, length, angle=0, opacity=0.55, colour=SILVER_L):
     s.close()
 
 
-def grass_blades(s, x0, x1, y, n, k=1.0, seed=0, colour=SAGE_D, height=40, ow_px=None):
-    """A fringe of long grass standing on y (the foreground's edge)."""
-    r = rng("blades", x0, x1, y, seed)
-    d = []
-    for i in range(n):
-        bx = r.uniform(x0, x1)
-        h = height * k * r.uniform(0.5, 1.2)
-        tx = bx + r.uniform(-0.5, 0.5) * h
-        w = r.uniform(2.5, 4.5) * k
-        d.append("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(bx - w), fmt(y), fmt(bx), fmt(y - h * 0.6), fmt(tx),
-                                                       fmt(y - h), fmt(bx + w * 0.5), fmt(y - h * 0.5), fmt(bx + w),
-                                                       fmt(y)))
-    if ow_px:
-        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]), stroke=INK,
-               stroke_width=ow_px * 0.7, stroke_linejoin="round")
-    else:
-        s.path(" ".join(d), fill=s.linear([(0, shade(colour, 0.3)), (1, shade(colour, -0.3))]))
-
-
-def flowers(s, pts, colour="#f4efe2", centre=WHEAT, r=5, ow_px=1.4):
-    """Little meadow flowers (daisies, buttercups) at (x, y) points."""
-    for (x, y) in pts:
-        for i in range(5):
-            a = i * 2 * math.pi / 5
-            s.circle(x + r * 0.9 * math.cos(a), y + r * 0.9 * math.sin(a), r * 0.6, fill=colour, stroke=INK,
-                     stroke_width=ow_px * 0.5)
-        s.circle(x, y, r * 0.45, fill=centre)
-
-
-def pebbles(s, pts, seed=0, colour=STONE, ow_px=2.2):
-    r = rng("pebbles", seed, len(pts))
-    for (x, y, rr) in pts:
-        d = blob(s, x, y, rr, rr * 0.6, r, n=7, jitter=0.15)
-        s.path(d, fill=s.linear([(0, shade(colour, 0.2)), (1, shade(colour, -0.3))]), stroke=INK,
-               stroke_width=ow_px)
-        s.path("M%s,%s q%s,%s %s,0" % (fmt(x - rr * 0.5), fmt(y - rr * 0.25), fmt(rr * 0.4), fmt(-rr * 0.2),
-                                       fmt(rr * 0.8)), stroke="#ffffff", stroke_width=ow_px * 0.8, opacity=0.35,
-               stroke_linecap="round")
-
-
 def lily_pads(s, pts, ow_px=2.2, flower=None):
     for i, (x, y, rr) in enumerate(pts):
         s.path("M%s,%s A%s,%s 0 1 1 %s,%s L%s,%s Z" % (fmt(x + rr * 0.2), fmt(y - rr * 0.38), fmt(rr), fmt(rr * 0.42),
@@ -184,43 +48,6 @@ def lily_pads(s, pts, ow_px=2.2, flower=None):
                           4 * rr / 30.0, 8 * rr / 30.0, fill="#f8e0e4", stroke=INK, stroke_width=ow_px * 0.5,
                           transform="rotate(%s %s %s)" % (fmt(math.degrees(a) + 90), fmt(x), fmt(y - 6 * rr / 30.0)))
             s.circle(x, y - 6 * rr / 30.0, 3 * rr / 30.0, fill=WHEAT)
-
-
-def willow(s, x, y, k, seed=0, ow_px=2.2, colour=SAGE):
-    """A weeping willow standing on y: a leaning trunk and curtains of drooping fronds."""
-    r = rng("willow", x, y, seed)
-    s.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(x - 16 * k), fmt(y), fmt(x - 10 * k), fmt(y - 120 * k), fmt(x - 30 * k), fmt(y - 200 * k), fmt(x - 10 * k),
-        fmt(y - 280 * k), fmt(x + 14 * k), fmt(y - 280 * k), fmt(x), fmt(y - 200 * k), fmt(x + 14 * k),
-        fmt(y - 120 * k), fmt(x + 18 * k), fmt(y)), fill=s.linear([(0, "#6a5a48"), (1, "#3e3228")], x1="0%",
-                                                                  y1="0%", x2="100%", y2="0%"),
-        stroke=INK, stroke_width=ow_px)
-    crown_x, crown_y = x, y - 300 * k
-    for i in range(5):
-        cx = crown_x + (i - 2) * 60 * k + r.uniform(-10, 10) * k
-        cy = crown_y + abs(i - 2) * 22 * k
-        s.ellipse(cx, cy, 70 * k, 46 * k, fill=mix(colour, MIST, 0.35))
-    fronds_dark, fronds_light = [], []
-    for i in range(80):
-        fx = crown_x + r.uniform(-170, 170) * k
-        top = crown_y + r.uniform(-40, 20) * k + abs(fx - crown_x) * 0.25
-        ln = r.uniform(150, 260) * k
-        d = "M%s,%s C%s,%s %s,%s %s,%s" % (fmt(fx), fmt(top), fmt(fx + 14 * k), fmt(top + ln * 0.3),
-                                          fmt(fx + 6 * k), fmt(top + ln * 0.7), fmt(fx + r.uniform(-6, 10) * k),
-                                          fmt(top + ln))
-        (fronds_dark if i % 3 else fronds_light).append(d)
-    s.path(" ".join(fronds_dark), stroke=mix(SAGE_D, MIST, 0.3), stroke_width=5 * k, stroke_linecap="round",
-           opacity=0.85)
-    s.path(" ".join(fronds_light), stroke=mix(SAGE_L, MIST, 0.25), stroke_width=4 * k, stroke_linecap="round",
-           opacity=0.85)
-
-
-def birds(s, pts, colour="#5a5066"):
-    """Far birds flying home: little curved Vs."""
-    d = " ".join("M%s,%s q%s,%s %s,%s q%s,%s %s,%s" % (fmt(x - 10 * k), fmt(y), fmt(5 * k), fmt(-6 * k), fmt(10 * k),
-                                                    fmt(0), fmt(5 * k), fmt(-6 * k), fmt(10 * k), fmt(0))
-                 for (x, y, k) in pts)
-    s.path(d, stroke=colour, stroke_width=2.2, opacity=0.7, stroke_linecap="round", stroke_linejoin="round")
 
 
 def ducks(s, pts, ow_px=2.2):
@@ -338,7 +165,7 @@ def _07_base(s):
     s.path(bank, fill=s.linear([(0, mix(SAGE_L, MIST, 0.3)), (0.35, SAGE), (1, SAGE_D)]))
     s.path(shore, stroke=INK, stroke_width=2.2)
     s.path(shore, stroke="#ffffff", stroke_width=2, opacity=0.25, transform="translate(0,4)")
-    willow(s, 640, 440, 0.9, seed=7)
+    pieces.willow(s, 640, 440, 0.9, seed=7)
     s.path("M560,470 C600,520 640,600 650,700 L730,700 L730,560 C700,520 640,480 600,462 Z",
            fill=s.linear([(0, "#c8ae84"), (1, "#9a7e5a")]), opacity=0.8)
     art.tufts(s, 420, 720, 360, 800, n=50, colour=shade(SAGE_D, -0.2), seed=71)
@@ -397,11 +224,12 @@ L07 = dict(key=(176, 270, 430), fill=(560, 430, 320),
 
 
 def build_07():
-    base = layer("07_base", _07_base)
-    bucket = layer("07_bucket", _07_bucket)
-    down = layer("07_keeper_down", _07_keeper, "down")
-    up = layer("07_keeper_up", _07_keeper, "up")
-    light = light_picture("rooms/07_light", "river", **L07)
+    base = view_layer("07_base", _07_base)
+    bucket = view_layer("07_bucket", _07_bucket)
+    down = view_layer("07_keeper_down", _07_keeper, "down")
+    up = view_layer("07_keeper_up", _07_keeper, "up")
+    light = "rooms/07_light"
+    light_layer(light, "river", **L07)
     sprite("07_bucket", [base, down, bucket, light])
     sprite("07_before", [base, down, light])
     sprite("07_after", [base, up, light])
@@ -433,7 +261,7 @@ def _07_01_base(s):
                path=[(300, 660), (400, 604), (470, 620), (560, 700), (600, 810), (230, 810), (250, 720)])
     s.path("M352,470 C358,540 360,600 330,660 C300,690 250,700 120,724 C80,730 30,734 -10,736", stroke=INK,
            stroke_width=2.2)
-    willow(s, 650, 430, 1.0, seed=71)
+    pieces.willow(s, 650, 430, 1.0, seed=71)
     art.mist_band(s, 400, 70, opacity=0.55, seed=711)
     ripples(s, [(60, 690, 20), (200, 676, 16), (300, 640, 12)], opacity=0.4)
     B = B0701
@@ -487,10 +315,11 @@ L0701 = dict(key=(150, 360, 470), fill=(600, 520, 300),
 
 
 def build_07_01():
-    base = layer("07_01_base", _07_01_base)
-    down = layer("07_01_barrier_down", _07_01_keeper, "down")
-    up = layer("07_01_barrier_up", _07_01_keeper, "up")
-    light = light_picture("rooms/07_01_light", "river", **L0701)
+    base = view_layer("07_01_base", _07_01_base)
+    down = view_layer("07_01_barrier_down", _07_01_keeper, "down")
+    up = view_layer("07_01_barrier_up", _07_01_keeper, "up")
+    light = "rooms/07_01_light"
+    light_layer(light, "river", **L0701)
     sprite("07_01_before", [base, down, light])
     sprite("07_01_after", [base, up, light])
     hotspot("07_01", "`Keeper`: zoom 07_01_01", 280, 220, 190, 430)
@@ -514,7 +343,7 @@ def _07_01_01_base(s):
     bank_slope(s, [(310, 460), (730, 440), (730, 810), (-10, 810), (-10, 770), (200, 742), (300, 716)],
                path=[(250, 730), (330, 700), (560, 704), (640, 810), (180, 810)])
     s.path("M-10,770 C80,760 200,742 300,716 L318,470", stroke=INK, stroke_width=3.2)
-    willow(s, 790, 470, 1.5, seed=72)
+    pieces.willow(s, 790, 470, 1.5, seed=72)
     B = B070101
     pieces.footbridge(s, B["x0"], B["x1"], B["y"], B["k"], rise=B["rise"])
     pieces.keeper_hut(s, 720, 706, 1.6, ow=3.2)
@@ -563,14 +392,15 @@ def _070101_painters(mood, barrier="down", thin=False):
 
 
 def build_07_01_01():
-    base = layer("07_01_01_base", _07_01_01_base)
-    mist = layer("07_01_01_mist", _07_01_01_mist)
-    thin = layer("07_01_01_mist_thin", _07_01_01_mist, True)
-    down = layer("07_01_01_barrier_down", _07_01_01_barrier, "down")
-    up = layer("07_01_01_barrier_up", _07_01_01_barrier, "up")
-    wick = {m: layer("07_01_01_wick_" + m, _07_01_01_wick, m, **WICK_LOOKS[m])
+    base = view_layer("07_01_01_base", _07_01_01_base)
+    mist = view_layer("07_01_01_mist", _07_01_01_mist)
+    thin = view_layer("07_01_01_mist_thin", _07_01_01_mist, True)
+    down = view_layer("07_01_01_barrier_down", _07_01_01_barrier, "down")
+    up = view_layer("07_01_01_barrier_up", _07_01_01_barrier, "up")
+    wick = {m: view_layer("07_01_01_wick_" + m, _07_01_01_wick, m, **WICK_LOOKS[m])
             for m in ("asking", "pleased", "clink", "tick", "lift")}
-    light = light_picture("rooms/07_01_01_light", "river", **L070101)
+    light = "rooms/07_01_01_light"
+    light_layer(light, "river", **L070101)
     sprite("07_01_01_before", [base, mist, down, wick["asking"], light])
     sprite("07_01_01_after", [base, thin, up, wick["pleased"], light])
     sprite("07_01_01_pay_1", [base, mist, down, wick["clink"], light])
@@ -694,12 +524,13 @@ L0702 = dict(key=(250, 200, 420), fill=(420, 300, 300), pools=((250, 250, 300, "
 
 
 def build_07_02():
-    base = layer("07_02_base", _07_02_base)
-    rod = layer("07_02_rod_propped", _07_02_rod)
-    cast = layer("07_02_rod_cast", _07_02_cast)
-    bite = layer("07_02_rod_bite", _07_02_bite)
-    catch = layer("07_02_rod_catch", _07_02_catch)
-    light = light_picture("rooms/07_02_light", "river", **L0702)
+    base = view_layer("07_02_base", _07_02_base)
+    rod = view_layer("07_02_rod_propped", _07_02_rod)
+    cast = view_layer("07_02_rod_cast", _07_02_cast)
+    bite = view_layer("07_02_rod_bite", _07_02_bite)
+    catch = view_layer("07_02_rod_catch", _07_02_catch)
+    light = "rooms/07_02_light"
+    light_layer(light, "river", **L0702)
     sprite("07_02_pool", [base, light])
     sprite("07_02_rod", [base, rod, light])
     sprite("07_02_cast", [base, cast, light])

@@ -10,14 +10,13 @@ apple reaches to the right of its trunk, towards the gate, in both views of it.
 import math
 
 import art
-from art import (picture, sprite, hotspot, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, blob,
-                 INK, MIST, MIST_D, SKY_GOLD, DUSK, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
-                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, FIRE_L, APPLE, APPLE_D, IRON, IRON_D, IRON_L, BRASS,
-                 BRASS_D, BRASS_L, DYE_RED, PLASTER, SILVER_L, SILVER_D, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, light_layer, view_layer, flowers, grass_blades, fmt, shade, mix, limb,
+                 outline, contact_shadow, rng, INK, MIST, DUSK, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, WHEAT,
+                 STRAW, STRAW_D, APPLE, IRON, IRON_D, IRON_L, BRASS, BRASS_D, BRASS_L, DYE_RED, SILVER_L, SILVER_D,
+                 VIEW_W, VIEW_H)
 import animals
 import items
 import pieces
-from room7 import (paint_light, light_picture, layer, reeds, pebbles, flowers, grass_blades, ripples)
 
 ROOM = "orchard"
 
@@ -327,16 +326,17 @@ L08 = dict(key=(600, 250, 460), fill=(120, 500, 300),
 
 
 def build_08():
-    base = layer("08_base", _08_base)
-    picker = layer("08_picker", _08_picker)
-    light = light_picture("rooms/08_light", ROOM, **L08)
+    base = view_layer("08_base", _08_base)
+    picker = view_layer("08_picker", _08_picker)
+    light = "rooms/08_light"
+    light_layer(light, ROOM, **L08)
     sprite("08_picker", [base, picker, light])
     sprite("08_base", [base, light])
     for name, draw, args in (("08_apple_picked", picked_at, (F08, 2.2)), ("08_box_open", _08_box_open, ()),
                              ("08_goat_wood", _08_goat, ("wood",)), ("08_goat_eating", _08_goat, ("eating",)),
                              ("08_gate_shut", gate_at, (F08, 2.2)),
                              ("08_gate_open", lambda s: gate_at(s, F08, 2.2, swing=1.0), ())):
-        sprite(name, [layer(name, draw, *args)])
+        sprite(name, [view_layer(name, draw, *args)])
     hotspot("08", "`Picker`: pick-up Item017", 240, 610, 210, 90, '"item"')
     hotspot("08", "`TreeAndGate`: zoom 08_01", 160, 30, 480, 470)
     hotspot("08", "`Box`: zoom 08_02", 470, 590, 230, 110)
@@ -403,15 +403,16 @@ def dial_pictures():
 
 
 def build_08_01():
-    base = layer("08_01_base", _08_01_base)
-    light = light_picture("rooms/08_01_light", ROOM, **L0801)
+    base = view_layer("08_01_base", _08_01_base)
+    light = "rooms/08_01_light"
+    light_layer(light, ROOM, **L0801)
     sprite("08_01_base", [base, light])
-    sprite("08_01_apple_picked", [layer("08_01_apple_picked", picked_at, F0801, 3.2)])
+    sprite("08_01_apple_picked", [view_layer("08_01_apple_picked", picked_at, F0801, 3.2)])
     for name, stage in (("08_01_lock", "lock"), ("08_01_gate_1", "unlocked"), ("08_01_gate_2", "swing"),
                         ("08_01_gate_open", "open")):
-        sprite(name, [layer(name, _08_01_gate, stage)])
+        sprite(name, [view_layer(name, _08_01_gate, stage)])
     for i in (1, 2):
-        sprite("08_01_pick_%d" % i, [layer("08_01_pick_%d" % i, _08_01_picker, i)])
+        sprite("08_01_pick_%d" % i, [view_layer("08_01_pick_%d" % i, _08_01_picker, i)])
     dial_pictures()
     hotspot("08_01", "`Picker/Apple`: use Item017", 190, 30, 170, 160, '"switch"')
     for i, (wx, wy, ww, wh) in enumerate(WINDOWS):
@@ -532,11 +533,12 @@ L0802 = dict(key=(640, 120, 460), fill=(100, 600, 320),
 
 
 def build_08_02():
-    base = layer("08_02_base", _08_02_base)
-    shut = layer("08_02_box_shut", _08_02_shut)
-    opened = layer("08_02_box_open", _08_02_open)
-    ladder = layer("08_02_ladder", _08_02_ladder)
-    light = light_picture("rooms/08_02_light", ROOM, **L0802)
+    base = view_layer("08_02_base", _08_02_base)
+    shut = view_layer("08_02_box_shut", _08_02_shut)
+    opened = view_layer("08_02_box_open", _08_02_open)
+    ladder = view_layer("08_02_ladder", _08_02_ladder)
+    light = "rooms/08_02_light"
+    light_layer(light, ROOM, **L0802)
     sprite("08_02_locked", [base, shut, light])
     sprite("08_02_open_ladder", [base, opened, ladder, light])
     sprite("08_02_open", [base, opened, light])
@@ -597,12 +599,13 @@ L0803 = dict(key=(660, 120, 420), fill=(100, 500, 300),
 
 
 def build_08_03():
-    base = layer("08_03_base", _08_03_base)
-    front = layer("08_03_front", _08_03_foreground)
-    light = light_picture("rooms/08_03_light", ROOM, **L0803)
+    base = view_layer("08_03_base", _08_03_base)
+    front = view_layer("08_03_front", _08_03_foreground)
+    light = "rooms/08_03_light"
+    light_layer(light, ROOM, **L0803)
     for name, state in (("08_03_goat", "wood"), ("08_03_goat_apple", "after"), ("08_03_eat_1", "eat_1"),
                         ("08_03_eat_2", "eat_2")):
-        sprite(name, [base, layer(name.replace("08_03_", "08_03_goat_") if name != "08_03_goat" else
+        sprite(name, [base, view_layer(name.replace("08_03_", "08_03_goat_") if name != "08_03_goat" else
                                   "08_03_goat_wood", _08_03_goat, state), front, light])
     hotspot("08_03", "`Goat`: use Item009", 150, 250, 440, 400, '"put"')
 

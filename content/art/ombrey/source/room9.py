@@ -11,15 +11,13 @@ exactly what its parent shows, closer.
 import math
 
 import art
-from art import (picture, sprite, hotspot, fmt, shade, mix, smooth, limb, group, outline, contact_shadow, rng, blob,
-                 INK, PAPER, MIST, MIST_D, SKY_GOLD, DUSK, SAGE, SAGE_D, SAGE_L, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
-                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, FIRE, FIRE_L, APPLE, APPLE_D, IRON, IRON_D, IRON_L, BRASS,
-                 BRASS_D, BRASS_L, PLASTER, PLASTER_D, TERRACOTTA, PINAFORE, PINAFORE_D, DOLL_DRESS, DYE_RED,
-                 DYE_BLUE, DYE_GREEN, DYE_YELLOW, CREAM, VIEW_W, VIEW_H)
+from art import (picture, sprite, hotspot, light_layer, paint_light, view_layer, crop_picture, flowers, grass_blades,
+                 fmt, shade, group, contact_shadow, rng, INK, SAGE, SAGE_D, WOOD, WOOD_D, WOOD_L, STONE, STONE_D,
+                 WHEAT, WHEAT_D, WHEAT_L, STRAW, STRAW_D, FIRE_L, APPLE_D, IRON, IRON_L, BRASS, PLASTER_D, DOLL_DRESS,
+                 DYE_RED, DYE_BLUE, DYE_GREEN, DYE_YELLOW)
 import characters
 import items
 import pieces
-from room7 import (paint_light, light_picture, layer, crop_picture, pebbles, flowers, grass_blades)
 
 INSIDE = "mill"
 OUTSIDE = "sunset"
@@ -47,37 +45,6 @@ ID = (0, 0, 1.0)
 
 
 # Set dressing of the mill ---------------------------------------------------------------------
-def flour_sack(s, x, y, w, h, ow, lean=0, seed=0):
-    """A plump flour sack standing on y, tied at the neck, a wheat ear stencilled on it."""
-    s.open("rotate(%s %s %s)" % (fmt(lean), fmt(x), fmt(y)) if lean else None)
-    contact_shadow(s, x, y, w * 0.6, h * 0.07, 0.35)
-    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
-        fmt(x - w * 0.5), fmt(y - h * 0.05), fmt(x - w * 0.56), fmt(y - h * 0.5), fmt(x - w * 0.4), fmt(y - h * 0.8),
-        fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.05), fmt(y - h * 0.84), fmt(x + w * 0.05), fmt(y - h * 0.84),
-        fmt(x + w * 0.14), fmt(y - h * 0.86), fmt(x + w * 0.42), fmt(y - h * 0.8), fmt(x + w * 0.56), fmt(y - h * 0.5),
-        fmt(x + w * 0.5), fmt(y - h * 0.05), fmt(x + w * 0.2), fmt(y + h * 0.02), fmt(x - w * 0.2), fmt(y + h * 0.02),
-        fmt(x - w * 0.5), fmt(y - h * 0.05))
-    s.path(body, fill=s.radial([(0, "#fbf4e4"), (0.7, "#e6d8bc"), (1, "#c4b08c")], cx="40%", cy="35%"), stroke=INK,
-           stroke_width=ow, stroke_linejoin="round")
-    s.path("M%s,%s C%s,%s %s,%s %s,%s Z" % (fmt(x - w * 0.14), fmt(y - h * 0.86), fmt(x - w * 0.2), fmt(y - h * 1.05),
-                                           fmt(x + w * 0.2), fmt(y - h * 1.05), fmt(x + w * 0.14), fmt(y - h * 0.86)),
-           fill="#e6d8bc", stroke=INK, stroke_width=ow)
-    s.path("M%s,%s h%s" % (fmt(x - w * 0.15), fmt(y - h * 0.86), fmt(w * 0.3)), stroke="#8a6a3a", stroke_width=ow * 2)
-    s.path("M%s,%s C%s,%s %s,%s %s,%s" % (fmt(x - w * 0.3), fmt(y - h * 0.5), fmt(x - w * 0.2), fmt(y - h * 0.3),
-                                         fmt(x + w * 0.1), fmt(y - h * 0.2), fmt(x + w * 0.3), fmt(y - h * 0.12)),
-           stroke="#c4b08c", stroke_width=ow * 0.8, opacity=0.8)
-    # The stencilled wheat ear.
-    ex, ey = x + w * 0.05, y - h * 0.42
-    d = "M%s,%s v%s" % (fmt(ex), fmt(ey + h * 0.2), fmt(-h * 0.36))
-    for j in range(4):
-        yy = ey - h * 0.12 + j * h * 0.07
-        d += " M%s,%s q%s,%s %s,%s M%s,%s q%s,%s %s,%s" % (fmt(ex), fmt(yy), fmt(-w * 0.1), fmt(-h * 0.02),
-                                                        fmt(-w * 0.12), fmt(-h * 0.07), fmt(ex), fmt(yy),
-                                                        fmt(w * 0.1), fmt(-h * 0.02), fmt(w * 0.12), fmt(-h * 0.07))
-    s.path(d, stroke="#b48a36", stroke_width=ow * 1.1, opacity=0.7, stroke_linecap="round")
-    s.close()
-
-
 def mill_wall(s, x0, y0, x1, y1, k=1.0, seed=0, posts=()):
     """The round tower's inside: limewash on the curve of the wall, darker towards both sides,
     with oak posts standing against it."""
@@ -578,23 +545,8 @@ def _09_base(s):
     s.path("M330,690 C300,740 250,780 200,810 L520,810 C470,780 420,740 390,690 Z",
            fill=s.linear([(0, "#d8c098"), (1, "#b09070")]))
     for (x, y, k) in ((80, 600, 0.7), (150, 580, 0.55), (620, 600, 0.7), (560, 575, 0.5)):
-        stook(s, x, y, k)
+        pieces.stook(s, x, y, k * 1.15, ow=2.2)
     art.tufts(s, 0, 720, 520, 800, n=60, colour=shade(SAGE_D, -0.2), seed=9)
-
-
-def stook(s, x, y, k, ow_px=2.2):
-    """Sheaves of wheat stood up together in a stook."""
-    contact_shadow(s, x, y, 60 * k, 8 * k, 0.35)
-    for i, dx in enumerate((-26, 26, 0)):
-        s.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(x + dx * k - 22 * k), fmt(y), fmt(x + dx * k * 0.2 - 8 * k),
-                                                  fmt(y - 120 * k), fmt(x + dx * k * 0.2 + 8 * k), fmt(y - 120 * k),
-                                                  fmt(x + dx * k + 22 * k), fmt(y)),
-               fill=s.linear([(0, WHEAT_L), (1, WHEAT_D)]), stroke=INK, stroke_width=ow_px, stroke_linejoin="round")
-    s.path("M%s,%s h%s" % (fmt(x - 24 * k), fmt(y - 60 * k), fmt(48 * k)), stroke=WHEAT_D, stroke_width=5 * k)
-    ears = " ".join("M%s,%s l%s,%s" % (fmt(x + dx * k), fmt(y - 120 * k), fmt(dx * 0.4 * k), fmt(-24 * k))
-                    for dx in (-18, -8, 0, 8, 18))
-    s.path(ears, stroke=INK, stroke_width=5 * k + 2, stroke_linecap="round")
-    s.path(ears, stroke=WHEAT, stroke_width=5 * k, stroke_linecap="round")
 
 
 def _09_mill(s, sails):
@@ -605,8 +557,8 @@ def _09_mill(s, sails):
 def _09_front(s):
     ow = 2.2
     # Flour sacks by the door, an old millstone leant on the tower, Posy's doll's pram, empty.
-    flour_sack(s, 236, 700, 70, 86, ow, lean=-6)
-    flour_sack(s, 190, 716, 76, 92, ow, lean=4)
+    pieces.sack(s, 236, 700, 70, 86, ow, lean=-6)
+    pieces.sack(s, 190, 716, 76, 92, ow, lean=4)
     s.ellipse(520, 700, 60, 12, fill=INK, opacity=0.3)
     s.ellipse(520, 650, 30, 56, fill=s.linear([(0, STONE), (1, STONE_D)], x1="0%", y1="0%", x2="100%", y2="0%"),
               stroke=INK, stroke_width=ow)
@@ -625,9 +577,11 @@ def pram(s, x, y, k, ow):
         s.circle(wx, -20, 20, fill="none", stroke=INK, stroke_width=6 + 2 * w)
         s.circle(wx, -20, 20, fill="none", stroke="#8a8a92", stroke_width=6)
         s.circle(wx, -20, 4, fill=INK)
-    s.path("M-64,-50 L64,-50 C66,-20 40,-14 0,-14 C-40,-14 -66,-20 -64,-50 Z", fill=s.linear([(0, STRAW), (1, STRAW_D)]),
+    s.path("M-64,-50 L64,-50 C66,-20 40,-14 0,-14 C-40,-14 -66,-20 -64,-50 Z", fill=s.linear([(0, shade(STRAW, -0.08)),
+                                                                                          (1, STRAW_D)]),
            stroke=INK, stroke_width=w)
-    s.path("M-64,-50 C-70,-100 -20,-120 10,-110 L10,-50 Z", fill=s.linear([(0, "#f0b8c0"), (1, "#c87a88")]), stroke=INK,
+    # Its hood a faded rose, so the door stays the thing to tap here.
+    s.path("M-64,-50 C-70,-100 -20,-120 10,-110 L10,-50 Z", fill=s.linear([(0, "#d8b0b0"), (1, "#a87a80")]), stroke=INK,
            stroke_width=w)
     s.path("M40,-50 L70,-96 L84,-92", stroke=INK, stroke_width=4 + 2 * w, stroke_linecap="round", stroke_linejoin="round")
     s.path("M40,-50 L70,-96 L84,-92", stroke="#8a8a92", stroke_width=4, stroke_linecap="round", stroke_linejoin="round")
@@ -639,10 +593,11 @@ L09 = dict(key=(470, 370, 520), fill=(120, 640, 300), pools=((360, 610, 120, FIR
 
 
 def build_09():
-    base = layer("09_base", _09_base)
-    front = layer("09_front", _09_front)
-    light = light_picture("rooms/09_light", OUTSIDE, **L09)
-    mills = [layer("09_mill_%d" % a, _09_mill, a) for a in SAILS]
+    base = view_layer("09_base", _09_base)
+    front = view_layer("09_front", _09_front)
+    light = "rooms/09_light"
+    light_layer(light, OUTSIDE, **L09)
+    mills = [view_layer("09_mill_%d" % a, _09_mill, a) for a in SAILS]
     sprite("09_mill", [base, mills[0], front, light])
     for i, m in enumerate(mills):
         sprite("09_sails_%d" % (i + 1), [base, m, front, light])
@@ -742,7 +697,7 @@ def corner_scene(s, ow_corner=3.2):
     shelf_in(s, FS, ow_corner)
     rag_rug(s, 250, 700, 150, 40, ow_corner)
     toy_horse(s, 200, 716, 0.8, ow_corner)
-    flour_sack(s, 670, 780, 110, 130, ow_corner, lean=-4)
+    pieces.sack(s, 670, 780, 110, 130, ow_corner, lean=-4)
 
 
 # View 09_01: inside the mill ------------------------------------------------------------------------
@@ -823,8 +778,8 @@ def _09_01_base(s):
     s.path("M342,72 V300", stroke=IRON_L, stroke_width=4, stroke_dasharray="8,3")
     s.path("M342,296 v16 c0,16 -18,16 -18,2", stroke=INK, stroke_width=6, stroke_linecap="round")
     # Full sacks waiting against the wall under the drawings.
-    flour_sack(s, 122, 486, 86, 104, ow, lean=-4)
-    flour_sack(s, 206, 490, 80, 96, ow, lean=5)
+    pieces.sack(s, 122, 486, 86, 104, ow, lean=-4)
+    pieces.sack(s, 206, 490, 80, 96, ow, lean=5)
     flour_motes(s, [(380, 300, 2), (350, 360, 1.6), (320, 420, 2.2), (300, 480, 1.8), (260, 520, 2), (330, 330, 1.4),
                     (240, 580, 2.4), (380, 460, 1.6)])
     # Grain spilt on the boards.
@@ -832,10 +787,10 @@ def _09_01_base(s):
     s.path(" ".join("M%s,%s l3,1" % (fmt(r.uniform(330, 520)), fmt(r.uniform(600, 660))) for i in range(40)),
            stroke=WHEAT, stroke_width=3, stroke_linecap="round", opacity=0.8)
     # Foreground: flour sacks.
-    flour_sack(s, 130, 800, 150, 180, ow, lean=-5)
-    flour_sack(s, 250, 820, 130, 150, ow, lean=6)
-    flour_sack(s, 646, 806, 150, 176, ow, lean=4)
-    flour_sack(s, 540, 836, 120, 140, ow, lean=-8)
+    pieces.sack(s, 130, 800, 150, 180, ow, lean=-5)
+    pieces.sack(s, 250, 820, 130, 150, ow, lean=6)
+    pieces.sack(s, 646, 806, 150, 176, ow, lean=4)
+    pieces.sack(s, 540, 836, 120, 140, ow, lean=-8)
 
 
 def _09_01_posy(s, mood):
@@ -855,12 +810,13 @@ L0901 = dict(key=(390, 250, 380), fill=(150, 300, 300),
 
 
 def build_09_01():
-    base = layer("09_01_base", _09_01_base)
-    light = light_picture("rooms/09_01_light", INSIDE, **L0901)
+    base = view_layer("09_01_base", _09_01_base)
+    light = "rooms/09_01_light"
+    light_layer(light, INSIDE, **L0901)
     sprite("09_01_base", [base, light])
-    sprite("09_01_posy_sad", [layer("09_01_posy_sad", _09_01_posy, "asking")])
-    sprite("09_01_posy_happy", [layer("09_01_posy_happy", _09_01_posy, "pleased")])
-    sprite("09_01_chest_open", [layer("09_01_chest_open", _09_01_chest)])
+    sprite("09_01_posy_sad", [view_layer("09_01_posy_sad", _09_01_posy, "asking")])
+    sprite("09_01_posy_happy", [view_layer("09_01_posy_happy", _09_01_posy, "pleased")])
+    sprite("09_01_chest_open", [view_layer("09_01_chest_open", _09_01_chest)])
     hotspot("09_01", "`Drawings`: zoom 09_01_01", 70, 120, 200, 250)
     hotspot("09_01", "`Corner`: zoom 09_01_02", 380, 300, 330, 190)
 
@@ -876,8 +832,8 @@ L090101 = dict(key=(820, 260, 700), fill=(0, 600, 400), shafts=(([(720, 120), (7
 
 
 def build_09_01_01():
-    sprite("09_01_01_drawings", [layer("09_01_01_drawings", _09_01_01),
-                                 light_picture("rooms/09_01_01_light", INSIDE, **L090101)])
+    light_layer("rooms/09_01_01_light", INSIDE, **L090101)
+    sprite("09_01_01_drawings", [view_layer("09_01_01_drawings", _09_01_01), "rooms/09_01_01_light"])
 
 
 # View 09_01_02: Posy's corner -------------------------------------------------------------------------
@@ -893,11 +849,12 @@ L090102 = dict(key=(75, 170, 420), fill=(600, 400, 300),
 
 
 def build_09_01_02():
-    base = layer("09_01_02_base", lambda s: (corner_scene(s), chest_in(s, FS, 3.2, knobs=START_KNOBS)))
-    sprite("09_01_02_base", [base, light_picture("rooms/09_01_02_light", INSIDE, **L090102)])
-    sprite("09_01_02_posy_sad", [layer("09_01_02_posy_sad", _09_01_02_posy, "asking")])
-    sprite("09_01_02_posy_happy", [layer("09_01_02_posy_happy", _09_01_02_posy, "pleased")])
-    sprite("09_01_02_chest_open", [layer("09_01_02_chest_open", chest_in, FS, 3.2, "open", knobs=SOLVED_KNOBS)])
+    base = view_layer("09_01_02_base", lambda s: (corner_scene(s), chest_in(s, FS, 3.2, knobs=START_KNOBS)))
+    light_layer("rooms/09_01_02_light", INSIDE, **L090102)
+    sprite("09_01_02_base", [base, "rooms/09_01_02_light"])
+    sprite("09_01_02_posy_sad", [view_layer("09_01_02_posy_sad", _09_01_02_posy, "asking")])
+    sprite("09_01_02_posy_happy", [view_layer("09_01_02_posy_happy", _09_01_02_posy, "pleased")])
+    sprite("09_01_02_chest_open", [view_layer("09_01_02_chest_open", chest_in, FS, 3.2, "open", knobs=SOLVED_KNOBS)])
     hotspot("09_01_02", "`Bed`: zoom 09_01_02_01", 60, 390, 360, 240)
     hotspot("09_01_02", "`ShelfAndChest`: zoom 09_01_02_02", 430, 320, 280, 310)
 
@@ -935,11 +892,12 @@ def _09010201_painters(mood):
 
 
 def build_09_01_02_01():
-    base = layer("09_01_02_01_base", _09_01_02_01_base)
-    light = light_picture("rooms/09_01_02_01_light", INSIDE, **L09010201)
+    base = view_layer("09_01_02_01_base", _09_01_02_01_base)
+    light = "rooms/09_01_02_01_light"
+    light_layer(light, INSIDE, **L09010201)
     for name, mood in (("09_01_02_01_before", "asking"), ("09_01_02_01_after", "pleased"), ("09_01_02_01_hug_1", "jump"),
                        ("09_01_02_01_hug_2", "hug_dolls"), ("09_01_02_01_hug_3", "give_ladle")):
-        sprite(name, [base, layer(name.replace("09_01_02_01_", "09_01_02_01_posy_"), _09_01_02_01_posy, mood), light])
+        sprite(name, [base, view_layer(name.replace("09_01_02_01_", "09_01_02_01_posy_"), _09_01_02_01_posy, mood), light])
     crop_picture("09_01_02_01_waiting", TALK09, _09010201_painters("waiting"))
     tails = ((190, 186), (105, 186), (20, 186))
     for i, (which, item, tail) in enumerate(zip(("bun", "button", "bobbin"), ("item025", "item026", "item027"), tails)):
@@ -969,14 +927,15 @@ L09010202 = dict(key=(-200, 80, 700), fill=(600, 500, 320),
 
 
 def build_09_01_02_02():
-    base = layer("09_01_02_02_base", _09_01_02_02_base)
-    light = light_picture("rooms/09_01_02_02_light", INSIDE, **L09010202)
-    sprite("09_01_02_02_before", [base, layer("09_01_02_02_tea", _09_01_02_02_shelf, False), light])
-    sprite("09_01_02_02_after", [base, layer("09_01_02_02_tea_dolls", _09_01_02_02_shelf, True), light])
+    base = view_layer("09_01_02_02_base", _09_01_02_02_base)
+    light = "rooms/09_01_02_02_light"
+    light_layer(light, INSIDE, **L09010202)
+    sprite("09_01_02_02_before", [base, view_layer("09_01_02_02_tea", _09_01_02_02_shelf, False), light])
+    sprite("09_01_02_02_after", [base, view_layer("09_01_02_02_tea_dolls", _09_01_02_02_shelf, True), light])
     answer = SOLVED_KNOBS
     for name, state in (("09_01_02_02_chest_shut", "shut"), ("09_01_02_02_chest_pie", "ajar"),
                         ("09_01_02_02_chest_open", "open"), ("09_01_02_02_opening", "lifting")):
-        sprite(name, [layer(name, chest_in, ID, 3.2, state, knobs=None if state == "shut" else answer)])
+        sprite(name, [view_layer(name, chest_in, ID, 3.2, state, knobs=None if state == "shut" else answer)])
     dial_knob()
     for i, rect in enumerate(KNOBS):
         hotspot("09_01_02_02", "`Chest/Inputs/Knob%d`: dial (child image `Head`, 90 x 90, centred)" % (i + 1), *rect,

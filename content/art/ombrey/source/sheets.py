@@ -1,7 +1,7 @@
 """Model sheets: every character in every mood, the dolls, the animals and the recurring props,
 side by side on plain paper, for the artists to look at (build.py --sheets DIR)."""
 
-from art import sheet, PAPER, INK
+from art import (sheet, PAPER)
 import characters
 
 

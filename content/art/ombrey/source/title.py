@@ -9,10 +9,8 @@ stays dark enough for their cream letters; the buttons stand on the meadow and t
 
 import math
 
-from art import (shell_picture, fmt, shade, mix, smooth, rng, group, hills, tree_line, mist_band, tiled_roof,
-                 contact_shadow, INK, PLASTER, PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, SAGE, SAGE_D,
-                 SAGE_L, MIST, MIST_D, SKY_GOLD, FIRE, FIRE_L, WHEAT)
-import characters
+from art import (shell_picture, fmt, shade, mix, smooth, rng, hills, tree_line, mist_band, tiled_roof, INK, PLASTER,
+                 PLASTER_D, STONE, STONE_D, TERRACOTTA, WOOD, WOOD_D, MIST, SKY_GOLD, FIRE_L)
 import pieces
 
 W, H = 720, 1280
