@@ -24,7 +24,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog
                              std::filesystem::path fontPath)
     : renderer_(renderer),
       catalog_(sprites),
-      sprites_(renderer, kSpriteBudgetBytes),
+      sprites_(renderer, kSpriteBudgetBytes, kLayerBudgetBytes),
       text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
 
 void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
@@ -46,11 +46,10 @@ void FrameRenderer::Prepare(const DrawList& list, int outputWidth, int outputHei
     if (command.kind == DrawKind::Text) {
       text_.Prepare(command, placement);
     } else if (command.kind == DrawKind::Sprite) {
-      const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+      const std::vector<std::filesystem::path>& layers = LayersOf(command.content);
       float width = 0, height = 0;
       if (!SpriteSize(command, placement, layers, width, height)) continue;
-      for (const std::filesystem::path& layer : layers)
-        sprites_.Prepare(layer, RasterSide(width), RasterSide(height));
+      sprites_.Prepare(command.content, layers, RasterSide(width), RasterSide(height));
     }
   }
 }
@@ -138,8 +137,14 @@ bool FrameRenderer::SpriteSize(const DrawCommand& command, const Placement& plac
   return width >= 0.5f && height >= 0.5f;
 }
 
+const std::vector<std::filesystem::path>& FrameRenderer::LayersOf(const std::string& sprite) {
+  auto it = layers_.find(sprite);
+  if (it == layers_.end()) it = layers_.emplace(sprite, catalog_.Layers(sprite)).first;
+  return it->second;
+}
+
 void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& placement) {
-  const std::vector<std::filesystem::path> layers = catalog_.Layers(command.content);
+  const std::vector<std::filesystem::path>& layers = LayersOf(command.content);
   float width = 0, height = 0;
   if (!SpriteSize(command, placement, layers, width, height)) return;
   const int pixelWidth = RasterSide(width), pixelHeight = RasterSide(height);
@@ -154,25 +159,32 @@ void FrameRenderer::PaintSprite(const DrawCommand& command, const Placement& pla
     PaintPlaceholder(dst, placement, command.color.a);
     return;
   }
-  const engine::Color& tint = command.color;
-  const SDL_RendererFlip flip = placement.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-  for (const std::filesystem::path& layer : layers) {
-    std::string why;
-    const SpriteCache::Picture* picture = sprites_.Get(layer, pixelWidth, pixelHeight, &why);
-    if (!picture) {
-      ReportOnce(command.content, why);
-      PaintPlaceholder(dst, placement, tint.a);
-      continue;
-    }
-    const Uint8 alpha = Channel(tint.a);
-    SDL_SetTextureColorMod(picture->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(picture->texture, alpha);
-    SDL_SetTextureBlendMode(picture->texture, picture->opaque && alpha == 255
-                                                  ? SDL_BLENDMODE_NONE
-                                                  : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &dst, placement.angleDegrees, nullptr,
-                      flip);
+  std::string why;
+  const SpriteCache::Picture* picture =
+      sprites_.Get(command.content, layers, pixelWidth, pixelHeight, &why);
+  if (!picture) {
+    ReportOnce(command.content, why);
+    PaintPlaceholder(dst, placement, command.color.a);
+    return;
   }
+  if (!picture->texture) return;  // nothing but transparent pixels
+  // The texture holds only the picture's inked part: place that part within the whole.
+  const SDL_Rect& crop = picture->crop;
+  const float sx = dst.w / static_cast<float>(picture->width);
+  const float sy = dst.h / static_cast<float>(picture->height);
+  const int cropX = placement.mirrored ? picture->width - crop.x - crop.w : crop.x;
+  const SDL_FRect part{dst.x + static_cast<float>(cropX) * sx,
+                       dst.y + static_cast<float>(crop.y) * sy, static_cast<float>(crop.w) * sx,
+                       static_cast<float>(crop.h) * sy};
+  const SDL_FPoint pivot{dst.x + dst.w / 2 - part.x, dst.y + dst.h / 2 - part.y};
+  const engine::Color& tint = command.color;
+  const Uint8 alpha = Channel(tint.a);
+  SDL_SetTextureColorMod(picture->texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(picture->texture, alpha);
+  SDL_SetTextureBlendMode(
+      picture->texture, picture->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, picture->texture, nullptr, &part, placement.angleDegrees, &pivot,
+                    placement.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void FrameRenderer::PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha) {

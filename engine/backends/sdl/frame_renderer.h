@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -27,8 +28,11 @@ namespace engine::sdl {
 class FrameRenderer {
  public:
   // Texture budgets: beyond them, pictures unused for a frame are dropped.
-  static constexpr size_t kSpriteBudgetBytes = size_t{96} << 20;
-  static constexpr size_t kTextBudgetBytes = size_t{16} << 20;
+  // Pictures as drawn (a view is one texture), the layers they were composed of (kept so that
+  // sprites sharing a background rasterise it once), and label blocks.
+  static constexpr size_t kSpriteBudgetBytes = size_t{16} << 20;
+  static constexpr size_t kLayerBudgetBytes = size_t{8} << 20;
+  static constexpr size_t kTextBudgetBytes = size_t{4} << 20;
 
   // `renderer` may be null until AttachRenderer.
   FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog& sprites,
@@ -55,12 +59,15 @@ class FrameRenderer {
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
   void ReportOnce(const std::string& sprite, const std::string& why);
+  // The catalog's layer files of a sprite, looked up once.
+  const std::vector<std::filesystem::path>& LayersOf(const std::string& sprite);
 
   SDL_Renderer* renderer_;
   const engine::SpriteCatalog& catalog_;
   SpriteCache sprites_;
   TextRenderer text_;
   std::unordered_set<std::string> reported_;
+  std::unordered_map<std::string, std::vector<std::filesystem::path>> layers_;
   int outputWidth_ = 0, outputHeight_ = 0;
 };
 
