@@ -2,10 +2,10 @@
 #include "engine/backends/sdl/offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backends/sdl/draw_list.h"
 #include "engine/backends/sdl/frame_renderer.h"
+#include "engine/backends/sdl/png_writer.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace engine::sdl {
@@ -69,11 +69,7 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& png, std::string* e
     if (error) *error = impl_->error;
     return false;
   }
-  if (IMG_SavePNG(impl_->surface.get(), png.c_str()) != 0) {
-    if (error) *error = "cannot write " + png.string() + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return WritePng(impl_->surface.get(), png, error);
 }
 
 void OffscreenRenderer::DropCaches() {
