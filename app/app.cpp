@@ -64,8 +64,7 @@ int RunApp(int argc, char** argv) {
       return RunHeadless(*options);
     case AppOptions::Mode::Window: {
       engine::Log::SetEcho(true);  // a desktop player sees why a window could not open
-      GameSession session(*options);
-      return session.RunWindow();
+      return GameSession::PlayInWindow(*options);
     }
   }
   return 0;
