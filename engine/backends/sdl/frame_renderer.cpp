@@ -28,6 +28,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog
       text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
 
 void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
+  ForgetComposite();
+  targetsFailed_ = false;
   renderer_ = renderer;
   sprites_.AttachRenderer(renderer);
   text_.AttachRenderer(renderer);
@@ -55,9 +57,25 @@ void FrameRenderer::Prepare(const DrawList& list, int outputWidth, int outputHei
 }
 
 void FrameRenderer::DropTextures() {
+  ForgetComposite();
   sprites_.Clear();
   text_.Clear();
 }
+
+namespace {
+
+// Commands at the start of both lists, alike.
+size_t CommonStart(const DrawList& a, const DrawList& b) {
+  const size_t n = std::min(a.size(), b.size());
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Below this many unchanged commands a composite saves less than its copy costs.
+constexpr size_t kLeastComposed = 2;
+
+}  // namespace
 
 void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeight) {
   // Pictures rasterised for another window size would only be scaled: make them anew.
@@ -66,13 +84,64 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
     outputWidth_ = outputWidth;
     outputHeight_ = outputHeight;
   }
+  box_ = ComputeLetterbox(outputWidth, outputHeight);
+
+  // Keep the composite while the list still begins with it; else compose what this frame
+  // shares with the last one, when that is worth it.
+  size_t composed = 0;
+  if (composite_ && CommonStart(list, compositeOf_) == compositeOf_.size()) {
+    composed = compositeOf_.size();
+  } else {
+    composite_.reset();
+    compositeOf_.clear();
+    const size_t unchanged = CommonStart(list, previous_);
+    if (unchanged >= kLeastComposed && !targetsFailed_ && box_.scale > 0 &&
+        Compose(list, unchanged))
+      composed = unchanged;
+  }
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (composed > 0) {
+    SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  PaintCommands(list, composed, list.size());
+  previous_ = list;
+  sprites_.EndFrame();
+  text_.EndFrame();
+}
+
+bool FrameRenderer::Compose(const DrawList& list, size_t count) {
+  composite_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     outputWidth_, outputHeight_));
+  if (!composite_ || SDL_SetRenderTarget(renderer_, composite_.get()) != 0) {
+    targetsFailed_ = true;
+    composite_.reset();
+    return false;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const Letterbox box = ComputeLetterbox(outputWidth, outputHeight);
-  if (box.scale <= 0) return;
+  PaintCommands(list, 0, count);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  compositeOf_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+  return true;
+}
 
+void FrameRenderer::ForgetComposite() {
+  composite_.reset();
+  compositeOf_.clear();
+  previous_.clear();
+}
+
+void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) {
+  const Letterbox& box = box_;
+  if (box.scale <= 0 || from >= to) return;
   // Nothing spills into the bars.
   SDL_Rect canvas{static_cast<int>(std::lround(box.offsetX)),
                   static_cast<int>(std::lround(box.offsetY)),
@@ -81,7 +150,8 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
   SDL_RenderSetClipRect(renderer_, &canvas);
   const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
                                   engine::Affine::Scale(box.scale, box.scale);
-  for (const DrawCommand& command : list) {
+  for (size_t i = from; i < to; ++i) {
+    const DrawCommand& command = list[i];
     const engine::Affine rectToPixels = toPixels * command.world;
     switch (command.kind) {
       case DrawKind::Fill:
@@ -96,8 +166,6 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  sprites_.EndFrame();
-  text_.EndFrame();
 }
 
 void FrameRenderer::PaintFill(const DrawCommand& command, const engine::Affine& m) {

@@ -49,8 +49,12 @@ int OffscreenRenderer::Width() const { return impl_->surface ? impl_->surface->w
 int OffscreenRenderer::Height() const { return impl_->surface ? impl_->surface->h : 0; }
 
 bool OffscreenRenderer::Render(const engine::Engine& engine) {
+  return Render(BuildDrawList(engine));
+}
+
+bool OffscreenRenderer::Render(const DrawList& list) {
   if (!Ok()) return false;
-  impl_->painter->Paint(BuildDrawList(engine), impl_->surface->w, impl_->surface->h);
+  impl_->painter->Paint(list, impl_->surface->w, impl_->surface->h);
   SDL_RenderPresent(impl_->renderer.get());
   return true;
 }
@@ -70,6 +74,10 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& png, std::string* e
     return false;
   }
   return WritePng(impl_->surface.get(), png, error);
+}
+
+void OffscreenRenderer::ForgetComposite() {
+  if (impl_->painter) impl_->painter->ForgetComposite();
 }
 
 void OffscreenRenderer::DropCaches() {

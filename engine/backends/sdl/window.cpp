@@ -74,6 +74,7 @@ class WindowInput {
         dirty_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
+        painter_.ForgetComposite();  // its pixels are gone
         dirty_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
