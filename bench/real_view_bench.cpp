@@ -85,17 +85,19 @@ engine::SpriteCatalog Sprites() {
 
 // A full repaint of each frame a player sees, once its pictures are rasterised (the first paint
 // of a view rasterises), and the frames of a fade over it: a veil over the whole canvas whose
-// opacity changes each frame, as the screen fader's does.
+// opacity changes each frame, as the screen fader's does, painted whole (`fade_frame_whole`)
+// and as the painter paints them, over what it composed of the view (`fade_frame`).
 void BM_RealViewRepaint(benchmark::State& state, const std::string& stage) {
   const engine::SpriteCatalog sprites = Sprites();
   engine::sdl::OffscreenRenderer painter(sprites, 450, 800);
   if (!painter.Ok()) return state.SkipWithError(painter.Error().c_str());
   constexpr int kRepaints = 8, kFadeFrames = 8;
-  std::vector<double> full, fade;
+  std::vector<double> full, fade, wholeFade;
   std::string error;
   for (auto _ : state) {
     full.clear();
     fade.clear();
+    wholeFade.clear();
     const bool played = Play(
         stage,
         [&](const engine::Engine& e) {
@@ -114,10 +116,17 @@ void BM_RealViewRepaint(benchmark::State& state, const std::string& stage) {
               engine::Affine::Translate({engine::kCanvasWidth / 2, engine::kCanvasHeight / 2});
           veil.size = {engine::kCanvasWidth, engine::kCanvasHeight};
           veil.color = {0, 0, 0, 0.05f};
+          start = Clock::now();
+          for (int i = 1; i <= kFadeFrames; ++i) {
+            veil.color.a = 0.05f * static_cast<float>(i);
+            painter.ForgetComposite();
+            painter.Render(veiled);
+          }
+          wholeFade.push_back(Micros(Clock::now() - start) / kFadeFrames);
           painter.Render(veiled);  // the fade's first frame composes what lies beneath
           start = Clock::now();
           for (int i = 1; i <= kFadeFrames; ++i) {
-            veil.color.a = 0.05f + 0.1f * static_cast<float>(i);
+            veil.color.a = 0.5f + 0.05f * static_cast<float>(i);
             painter.Render(veiled);
           }
           fade.push_back(Micros(Clock::now() - start) / kFadeFrames);
@@ -127,6 +136,7 @@ void BM_RealViewRepaint(benchmark::State& state, const std::string& stage) {
   }
   Report(state, full, "repaint");
   Report(state, fade, "fade_frame");
+  Report(state, wholeFade, "fade_frame_whole");
 }
 BENCHMARK_CAPTURE(BM_RealViewRepaint, Tarnwell, std::string("tarnwell"))
     ->Iterations(1)

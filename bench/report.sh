@@ -97,6 +97,14 @@ for stage in Tarnwell Ombrey; do
   stops=$(value "BM_RealViewRepaint/$stage" stops | awk '{ printf "%.0f", $1 }')
   row "$stage repaint 450 x 800, median of $stops stops" "$(printf '%.0f us' "$median")" "< 1000 us" "$(awk -v v="$median" 'BEGIN { print (v < 1000) }')"
   row "$stage repaint 450 x 800, worst" "$(printf '%.0f us' "$worst")" "< 1000 us" "$(awk -v v="$worst" 'BEGIN { print (v < 1000) }')"
+  fade=$(value "BM_RealViewRepaint/$stage" fade_frame_median_us)
+  fade_worst=$(value "BM_RealViewRepaint/$stage" fade_frame_worst_us)
+  row "$stage fade frame over a view, median" "$(printf '%.0f us' "$fade")" "-" 1
+  row "$stage fade frame over a view, worst" "$(printf '%.0f us' "$fade_worst")" "-" 1
+  whole=$(value "BM_RealViewRepaint/$stage" fade_frame_whole_median_us)
+  row "$stage fade frame painted whole, median" "$(printf '%.0f us' "$whole")" "-" 1
+  share=$(awk -v f="$fade" -v r="$whole" 'BEGIN { printf "%.2f", f / r }')
+  row "$stage fade frame / the same painted whole" "$share" "<= 0.50" "$(awk -v v="$share" 'BEGIN { print (v <= 0.5) }')"
 done
 for stage in Tarnwell Ombrey; do
   median=$(value "BM_RealScreenshot/$stage" screenshot_median_us)

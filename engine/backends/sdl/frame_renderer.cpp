@@ -41,19 +41,26 @@ void FrameRenderer::Prepare(const DrawList& list, int outputWidth, int outputHei
   outputHeight_ = outputHeight;
   const Letterbox box = ComputeLetterbox(outputWidth, outputHeight);
   if (box.scale <= 0) return;
+  PrepareSprites(list, box);
   const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
                                   engine::Affine::Scale(box.scale, box.scale);
   for (const DrawCommand& command : list) {
-    const Placement placement = Place(toPixels * command.world);
-    if (command.kind == DrawKind::Text) {
-      text_.Prepare(command, placement);
-    } else if (command.kind == DrawKind::Sprite) {
-      const std::vector<std::filesystem::path>& layers = LayersOf(command.content);
-      float width = 0, height = 0;
-      if (!SpriteSize(command, placement, layers, width, height)) continue;
-      sprites_.Prepare(command.content, layers, RasterSide(width), RasterSide(height));
-    }
+    if (command.kind == DrawKind::Text) text_.Prepare(command, Place(toPixels * command.world));
   }
+}
+
+void FrameRenderer::PrepareSprites(const DrawList& list, const Letterbox& box) {
+  const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
+                                  engine::Affine::Scale(box.scale, box.scale);
+  std::vector<SpriteCache::Request> requests;
+  for (const DrawCommand& command : list) {
+    if (command.kind != DrawKind::Sprite) continue;
+    const std::vector<std::filesystem::path>& layers = LayersOf(command.content);
+    float width = 0, height = 0;
+    if (!SpriteSize(command, Place(toPixels * command.world), layers, width, height)) continue;
+    requests.push_back({command.content, &layers, RasterSide(width), RasterSide(height)});
+  }
+  sprites_.PrepareMany(requests);
 }
 
 void FrameRenderer::DropTextures() {
@@ -85,6 +92,8 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
     outputHeight_ = outputHeight;
   }
   box_ = ComputeLetterbox(outputWidth, outputHeight);
+  // A view seen for the first time: its pictures rasterised together, on several threads.
+  if (box_.scale > 0) PrepareSprites(list, box_);
 
   // Keep the composite while the list still begins with it; else compose what this frame
   // shares with the last one, when that is worth it.

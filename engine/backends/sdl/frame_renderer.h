@@ -62,6 +62,8 @@ class FrameRenderer {
   // The pixel size a sprite command is drawn at; false when it covers no pixel.
   bool SpriteSize(const DrawCommand& command, const Placement& placement,
                   const std::vector<std::filesystem::path>& layers, float& width, float& height);
+  // Rasterises the list's sprites that are not kept yet, together.
+  void PrepareSprites(const DrawList& list, const Letterbox& box);
   // Paints list[from, to) on the current target, clipped to the canvas.
   void PaintCommands(const DrawList& list, size_t from, size_t to);
   // The composite holding list[0, count), made anew; false when the renderer has no targets.

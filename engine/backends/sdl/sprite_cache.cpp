@@ -2,8 +2,10 @@
 #include "engine/backends/sdl/sprite_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -104,33 +106,42 @@ std::optional<engine::Vec2> SpriteCache::NaturalSize(const std::filesystem::path
   return sizes_.emplace(file, size).first->second;
 }
 
-SurfacePtr SpriteCache::Rasterise(const std::string& file, int width, int height,
-                                  std::string* error) {
-  auto fail = [&](std::string why) {
-    failures_[file] = why;
-    if (error) *error = std::move(why);
-    return nullptr;
-  };
-  SurfacePtr surface;
+SpriteCache::Rastered SpriteCache::RasteriseFile(const std::string& file, int width, int height) {
+  Rastered out;
   if (IsSvg(file)) {
     // The text is read again for each size: keeping every file's text would hold megabytes for
     // what is, next to rasterising, a cheap read.
     std::optional<std::string> text = ReadFile(file);
-    if (!text) return fail("cannot read " + file);
+    if (!text) {
+      out.error = "cannot read " + file;
+      return out;
+    }
     std::optional<SvgDocument> doc = SvgDocument::Parse(std::move(*text));
-    if (!doc) return fail("not an SVG picture with a size: " + file);
-    sizes_[file] = engine::Vec2{doc->Width(), doc->Height()};
+    if (!doc) {
+      out.error = "not an SVG picture with a size: " + file;
+      return out;
+    }
+    out.size = engine::Vec2{doc->Width(), doc->Height()};
     const std::string sized = doc->ResizedTo(width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    surface.reset(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    out.surface.reset(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
     if (rw) SDL_RWclose(rw);
   } else {
-    surface.reset(IMG_Load(file.c_str()));
+    out.surface.reset(IMG_Load(file.c_str()));
   }
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface) return fail("cannot decode " + file + ": " + IMG_GetError());
-  return surface;
+  if (out.surface && out.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    out.surface.reset(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!out.surface) out.error = "cannot decode " + file + ": " + IMG_GetError();
+  return out;
+}
+
+SurfacePtr SpriteCache::Keep(const std::string& file, Rastered rastered, std::string* error) {
+  if (rastered.size) sizes_[file] = *rastered.size;
+  if (!rastered.surface) {
+    failures_[file] = rastered.error;
+    if (error) *error = std::move(rastered.error);
+  }
+  return std::move(rastered.surface);
 }
 
 SDL_Surface* SpriteCache::LayerAt(const std::filesystem::path& path, int width, int height,
@@ -143,7 +154,7 @@ SDL_Surface* SpriteCache::LayerAt(const std::filesystem::path& path, int width, 
   const Key key{file, IsSvg(path) ? width : 0, IsSvg(path) ? height : 0};
   auto it = layers_.find(key);
   if (it == layers_.end()) {
-    SurfacePtr surface = Rasterise(file, key.width, key.height, error);
+    SurfacePtr surface = Keep(file, RasteriseFile(file, key.width, key.height), error);
     if (!surface) return nullptr;
     layerBytes_ += SurfaceBytes(surface.get());
     it = layers_.emplace(key, Layer{std::move(surface), 0}).first;
@@ -208,7 +219,6 @@ bool SpriteCache::Compose(const Key& key, const std::vector<std::filesystem::pat
       BlendOver(layer, picture.get());
     }
   }
-  TrimLayers();
   if (!picture) return false;
   bool opaque = false;
   const SDL_Rect crop = Coverage(picture.get(), opaque);
@@ -234,6 +244,58 @@ void SpriteCache::Prepare(const std::string& sprite,
     return;
   Raster raster;
   if (Compose(key, layers, raster, nullptr)) prepared_[key] = std::move(raster);
+  TrimLayers();
+}
+
+void SpriteCache::PrepareMany(const std::vector<Request>& requests) {
+  // The layer files none of the requests' pictures has yet, each once.
+  struct Job {
+    std::string file;
+    Key key;
+    Rastered result;
+  };
+  std::vector<Job> jobs;
+  std::vector<std::pair<Key, const Request*>> pictures;
+  for (const Request& request : requests) {
+    Key key;
+    if (!KeyFor(request.sprite, *request.layers, request.width, request.height, key, nullptr) ||
+        prepared_.count(key) || textures_.Find(key))
+      continue;
+    pictures.emplace_back(std::move(key), &request);
+    for (const std::filesystem::path& path : *request.layers) {
+      const std::string file = path.string();
+      const Key layerKey{file, IsSvg(path) ? pictures.back().first.width : 0,
+                         IsSvg(path) ? pictures.back().first.height : 0};
+      if (failures_.count(file) || layers_.count(layerKey)) continue;
+      if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == layerKey; }))
+        jobs.push_back({file, layerKey, {}});
+    }
+  }
+  // Rasterising is most of a new view's cost, and each file's is its own: share them out.
+  const size_t threads =
+      std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  if (threads > 1) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < jobs.size(); i = next++)
+        jobs[i].result = RasteriseFile(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+  }
+  for (Job& job : jobs) {
+    if (threads <= 1) job.result = RasteriseFile(job.file, job.key.width, job.key.height);
+    SurfacePtr surface = Keep(job.file, std::move(job.result), nullptr);
+    if (!surface) continue;
+    layerBytes_ += SurfaceBytes(surface.get());
+    layers_.emplace(job.key, Layer{std::move(surface), ++layerClock_});
+  }
+  for (const auto& [key, request] : pictures) {
+    Raster raster;
+    if (Compose(key, *request->layers, raster, nullptr)) prepared_[key] = std::move(raster);
+  }
+  TrimLayers();
 }
 
 const SpriteCache::Picture* SpriteCache::Get(const std::string& sprite,
@@ -247,8 +309,10 @@ const SpriteCache::Picture* SpriteCache::Get(const std::string& sprite,
     if (auto ready = prepared_.find(key); ready != prepared_.end()) {
       raster = std::move(ready->second);
       prepared_.erase(ready);
-    } else if (!Compose(key, layers, raster, error)) {
-      return nullptr;
+    } else {
+      const bool composed = Compose(key, layers, raster, error);
+      TrimLayers();
+      if (!composed) return nullptr;
     }
     TexturePtr texture;
     if (raster.extra.crop.w > 0) {

@@ -49,6 +49,16 @@ class SpriteCache {
   void Prepare(const std::string& sprite, const std::vector<std::filesystem::path>& layers,
                int width, int height);
 
+  // What a frame will draw: a sprite, its layers (kept alive by the caller) and its size.
+  struct Request {
+    std::string sprite;
+    const std::vector<std::filesystem::path>* layers = nullptr;
+    int width = 0, height = 0;
+  };
+  // Prepare for many at once: the layer files they need that are not kept yet are rasterised
+  // on several threads. The same rules as Prepare.
+  void PrepareMany(const std::vector<Request>& requests);
+
   // A picture file's own size (SVG width and height, PNG pixels); nothing when it cannot be read.
   std::optional<engine::Vec2> NaturalSize(const std::filesystem::path& file);
 
@@ -102,7 +112,16 @@ class SpriteCache {
   // One layer at width x height (0 x 0: its own size); kept in the layer store.
   SDL_Surface* LayerAt(const std::filesystem::path& file, int width, int height,
                        std::string* error);
-  SurfacePtr Rasterise(const std::string& file, int width, int height, std::string* error);
+  // One file at width x height (SVG) or its own size: touches nothing of the cache, so that
+  // several may run at once.
+  struct Rastered {
+    SurfacePtr surface;
+    std::optional<engine::Vec2> size;  // an SVG file's own size, once read
+    std::string error;
+  };
+  static Rastered RasteriseFile(const std::string& file, int width, int height);
+  // Records what RasteriseFile found out (a size, or why the file cannot be drawn).
+  SurfacePtr Keep(const std::string& file, Rastered rastered, std::string* error);
   void TrimLayers();
 
   SDL_Renderer* renderer_;
