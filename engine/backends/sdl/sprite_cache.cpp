@@ -59,15 +59,16 @@ SurfacePtr NewSurface(int width, int height) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-// Draws `src` over `dst` (both ARGB8888, same size) exactly, colours weighted by their alphas:
-// SDL's blend assumes an opaque destination and would darken the soft edges of layers laid on
-// transparent ones.
-void BlendOver(SDL_Surface* src, SDL_Surface* dst) {
-  for (int y = 0; y < dst->h; ++y) {
+// Draws `src` over `dst` (both ARGB8888) with its top left corner at (x, y), exactly, colours
+// weighted by their alphas: SDL's blend assumes an opaque destination and would darken the soft
+// edges of layers laid on transparent ones. `src` lies wholly inside `dst`.
+void BlendOver(SDL_Surface* src, SDL_Surface* dst, int atX, int atY) {
+  for (int y = 0; y < src->h; ++y) {
     const auto* from =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
-    for (int x = 0; x < dst->w; ++x) {
+    auto* to =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + atY) * dst->pitch) + atX;
+    for (int x = 0; x < src->w; ++x) {
       const Uint32 s = from[x], sa = s >> 24;
       if (sa == 0) continue;
       const Uint32 d = to[x], da = d >> 24;
@@ -85,6 +86,16 @@ void BlendOver(SDL_Surface* src, SDL_Surface* dst) {
   }
 }
 
+// The part of `s` inside `rect`, as a surface of its own.
+SurfacePtr CopyPart(SDL_Surface* s, SDL_Rect rect) {
+  SurfacePtr part = NewSurface(rect.w, rect.h);
+  if (!part) return part;
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  SDL_Rect at{0, 0, rect.w, rect.h};
+  SDL_BlitSurface(s, &rect, part.get(), &at);
+  return part;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, size_t budgetBytes, size_t layerBudgetBytes)
@@ -100,8 +111,8 @@ std::optional<engine::Vec2> SpriteCache::NaturalSize(const std::filesystem::path
       if (std::optional<SvgDocument> doc = SvgDocument::Parse(std::move(*text)))
         size = engine::Vec2{doc->Width(), doc->Height()};
     }
-  } else if (SDL_Surface* picture = LayerAt(path, 0, 0, nullptr)) {
-    size = engine::Vec2{static_cast<float>(picture->w), static_cast<float>(picture->h)};
+  } else if (const Layer* picture = LayerAt(path, 0, 0, nullptr)) {
+    size = engine::Vec2{static_cast<float>(picture->at.w), static_cast<float>(picture->at.h)};
   }
   return sizes_.emplace(file, size).first->second;
 }
@@ -131,21 +142,45 @@ SpriteCache::Rastered SpriteCache::RasteriseFile(const std::string& file, int wi
   }
   if (out.surface && out.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     out.surface.reset(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!out.surface) out.error = "cannot decode " + file + ": " + IMG_GetError();
+  if (!out.surface) {
+    out.error = "cannot decode " + file + ": " + IMG_GetError();
+    return out;
+  }
+  out.at = {0, 0, out.surface->w, out.surface->h};
+  if (IsSvg(file)) {
+    // A layer rasterised at a whole view's size is mostly transparent: keep only its ink.
+    bool opaque = false;
+    const SDL_Rect ink = Coverage(out.surface.get(), opaque);
+    if (ink.w == 0) {
+      out.at = ink;
+      out.surface = NewSurface(1, 1);
+      if (out.surface) SDL_FillRect(out.surface.get(), nullptr, 0);
+    } else if (ink.w < out.surface->w || ink.h < out.surface->h) {
+      out.surface = CopyPart(out.surface.get(), ink);
+      out.at = ink;
+    }
+    if (!out.surface) out.error = "out of memory for " + file;
+  }
   return out;
 }
 
-SurfacePtr SpriteCache::Keep(const std::string& file, Rastered rastered, std::string* error) {
+SpriteCache::Layer* SpriteCache::Keep(const std::string& file, const Key& key, Rastered rastered,
+                                      std::string* error) {
   if (rastered.size) sizes_[file] = *rastered.size;
   if (!rastered.surface) {
     failures_[file] = rastered.error;
     if (error) *error = std::move(rastered.error);
+    return nullptr;
   }
-  return std::move(rastered.surface);
+  layerBytes_ += SurfaceBytes(rastered.surface.get());
+  Layer& layer = layers_[key];
+  if (layer.surface) layerBytes_ -= SurfaceBytes(layer.surface.get());
+  layer = {std::move(rastered.surface), rastered.at, ++layerClock_};
+  return &layer;
 }
 
-SDL_Surface* SpriteCache::LayerAt(const std::filesystem::path& path, int width, int height,
-                                  std::string* error) {
+const SpriteCache::Layer* SpriteCache::LayerAt(const std::filesystem::path& path, int width,
+                                               int height, std::string* error) {
   const std::string file = path.string();
   if (auto failed = failures_.find(file); failed != failures_.end()) {
     if (error) *error = failed->second;
@@ -153,14 +188,10 @@ SDL_Surface* SpriteCache::LayerAt(const std::filesystem::path& path, int width, 
   }
   const Key key{file, IsSvg(path) ? width : 0, IsSvg(path) ? height : 0};
   auto it = layers_.find(key);
-  if (it == layers_.end()) {
-    SurfacePtr surface = Keep(file, RasteriseFile(file, key.width, key.height), error);
-    if (!surface) return nullptr;
-    layerBytes_ += SurfaceBytes(surface.get());
-    it = layers_.emplace(key, Layer{std::move(surface), 0}).first;
-  }
+  if (it == layers_.end())
+    return Keep(file, key, RasteriseFile(file, key.width, key.height), error);
   it->second.lastUsed = ++layerClock_;
-  return it->second.surface.get();
+  return &it->second;
 }
 
 void SpriteCache::TrimLayers() {
@@ -197,40 +228,38 @@ bool SpriteCache::KeyFor(const std::string& sprite,
 bool SpriteCache::Compose(const Key& key, const std::vector<std::filesystem::path>& layers,
                           Raster& out, std::string* error) {
   SurfacePtr picture;
-  if (layers.size() == 1) {
-    SDL_Surface* only = LayerAt(layers.front(), key.width, key.height, error);
-    if (!only) return false;
-    picture.reset(SDL_DuplicateSurface(only));
-  } else {
-    picture = NewSurface(key.width, key.height);
-    if (!picture) return false;
-    SDL_FillRect(picture.get(), nullptr, 0);
-    for (const std::filesystem::path& file : layers) {
-      SDL_Surface* layer = LayerAt(file, key.width, key.height, error);
-      if (!layer) return false;
-      SurfacePtr scaled;
-      if (layer->w != key.width || layer->h != key.height) {
-        scaled = NewSurface(key.width, key.height);
-        if (!scaled) return false;
-        SDL_SetSurfaceBlendMode(layer, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(layer, nullptr, scaled.get(), nullptr);
-        layer = scaled.get();
-      }
-      BlendOver(layer, picture.get());
+  for (const std::filesystem::path& file : layers) {
+    const Layer* layer = LayerAt(file, key.width, key.height, error);
+    if (!layer) return false;
+    if (!picture) {
+      // A lone PNG keeps its own size (key 0 x 0); anything else is drawn at the key's.
+      const int width = key.width > 0 ? key.width : layer->at.w;
+      const int height = key.height > 0 ? key.height : layer->at.h;
+      picture = NewSurface(width, height);
+      if (!picture) return false;
+      SDL_FillRect(picture.get(), nullptr, 0);
     }
+    if (layer->at.w == 0) continue;  // nothing but transparent pixels
+    SDL_Surface* pixels = layer->surface.get();
+    SDL_Rect at = layer->at;
+    SurfacePtr scaled;
+    if (!IsSvg(file) && (at.w != picture->w || at.h != picture->h)) {
+      scaled = NewSurface(picture->w, picture->h);
+      if (!scaled) return false;
+      SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(pixels, nullptr, scaled.get(), nullptr);
+      pixels = scaled.get();
+      at = {0, 0, picture->w, picture->h};
+    }
+    BlendOver(pixels, picture.get(), at.x, at.y);
   }
   if (!picture) return false;
   bool opaque = false;
   const SDL_Rect crop = Coverage(picture.get(), opaque);
   out.extra = {crop, picture->w, picture->h, opaque};
   if (crop.w > 0 && (crop.w < picture->w || crop.h < picture->h)) {
-    SurfacePtr cropped = NewSurface(crop.w, crop.h);
-    if (!cropped) return false;
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect at{0, 0, crop.w, crop.h};
-    SDL_Rect from = crop;
-    SDL_BlitSurface(picture.get(), &from, cropped.get(), &at);
-    picture = std::move(cropped);
+    picture = CopyPart(picture.get(), crop);
+    if (!picture) return false;
   }
   out.surface = std::move(picture);
   return true;
@@ -248,54 +277,48 @@ void SpriteCache::Prepare(const std::string& sprite,
 }
 
 void SpriteCache::PrepareMany(const std::vector<Request>& requests) {
-  // The layer files none of the requests' pictures has yet, each once.
   struct Job {
     std::string file;
     Key key;
     Rastered result;
   };
   std::vector<Job> jobs;
-  std::vector<std::pair<Key, const Request*>> pictures;
   for (const Request& request : requests) {
     Key key;
     if (!KeyFor(request.sprite, *request.layers, request.width, request.height, key, nullptr) ||
         prepared_.count(key) || textures_.Find(key))
       continue;
-    pictures.emplace_back(std::move(key), &request);
+    // The layer files this picture has not yet, each once. One picture at a time, so that no
+    // more than one picture's layers are held at once.
+    jobs.clear();
     for (const std::filesystem::path& path : *request.layers) {
       const std::string file = path.string();
-      const Key layerKey{file, IsSvg(path) ? pictures.back().first.width : 0,
-                         IsSvg(path) ? pictures.back().first.height : 0};
+      const Key layerKey{file, IsSvg(path) ? key.width : 0, IsSvg(path) ? key.height : 0};
       if (failures_.count(file) || layers_.count(layerKey)) continue;
       if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == layerKey; }))
         jobs.push_back({file, layerKey, {}});
     }
-  }
-  // Rasterising is most of a new view's cost, and each file's is its own: share them out.
-  const size_t threads =
-      std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-  if (threads > 1) {
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-      for (size_t i = next++; i < jobs.size(); i = next++)
-        jobs[i].result = RasteriseFile(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
-    };
-    std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
-    work();
-  }
-  for (Job& job : jobs) {
-    if (threads <= 1) job.result = RasteriseFile(job.file, job.key.width, job.key.height);
-    SurfacePtr surface = Keep(job.file, std::move(job.result), nullptr);
-    if (!surface) continue;
-    layerBytes_ += SurfaceBytes(surface.get());
-    layers_.emplace(job.key, Layer{std::move(surface), ++layerClock_});
-  }
-  for (const auto& [key, request] : pictures) {
+    // Rasterising is most of a new view's cost, and each file's is its own: share them out.
+    const size_t threads =
+        std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    if (threads > 1) {
+      std::atomic<size_t> next{0};
+      auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+          jobs[i].result = RasteriseFile(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
+      };
+      std::vector<std::jthread> helpers;
+      for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+      work();
+    }
+    for (Job& job : jobs) {
+      if (threads <= 1) job.result = RasteriseFile(job.file, job.key.width, job.key.height);
+      Keep(job.file, job.key, std::move(job.result), nullptr);
+    }
     Raster raster;
-    if (Compose(key, *request->layers, raster, nullptr)) prepared_[key] = std::move(raster);
+    if (Compose(key, *request.layers, raster, nullptr)) prepared_[key] = std::move(raster);
+    TrimLayers();
   }
-  TrimLayers();
 }
 
 const SpriteCache::Picture* SpriteCache::Get(const std::string& sprite,

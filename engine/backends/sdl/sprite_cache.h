@@ -55,7 +55,7 @@ class SpriteCache {
     const std::vector<std::filesystem::path>* layers = nullptr;
     int width = 0, height = 0;
   };
-  // Prepare for many at once: the layer files they need that are not kept yet are rasterised
+  // Prepare for many: the layer files each picture needs that are not kept yet are rasterised
   // on several threads. The same rules as Prepare.
   void PrepareMany(const std::vector<Request>& requests);
 
@@ -100,7 +100,8 @@ class SpriteCache {
     Extra extra;
   };
   struct Layer {
-    SurfacePtr surface;
+    SurfacePtr surface;  // the layer's inked part (an SVG file's), or all of it
+    SDL_Rect at{};       // where that part lies in the whole raster; empty: nothing inked
     uint64_t lastUsed = 0;
   };
 
@@ -110,18 +111,20 @@ class SpriteCache {
   bool Compose(const Key& key, const std::vector<std::filesystem::path>& layers, Raster& out,
                std::string* error);
   // One layer at width x height (0 x 0: its own size); kept in the layer store.
-  SDL_Surface* LayerAt(const std::filesystem::path& file, int width, int height,
+  const Layer* LayerAt(const std::filesystem::path& file, int width, int height,
                        std::string* error);
   // One file at width x height (SVG) or its own size: touches nothing of the cache, so that
   // several may run at once.
   struct Rastered {
-    SurfacePtr surface;
+    SurfacePtr surface;  // cropped to its ink, as a Layer
+    SDL_Rect at{};
     std::optional<engine::Vec2> size;  // an SVG file's own size, once read
     std::string error;
   };
   static Rastered RasteriseFile(const std::string& file, int width, int height);
-  // Records what RasteriseFile found out (a size, or why the file cannot be drawn).
-  SurfacePtr Keep(const std::string& file, Rastered rastered, std::string* error);
+  // Records what RasteriseFile found out (a size, or why the file cannot be drawn) and keeps
+  // the layer in the layer store under `key`.
+  Layer* Keep(const std::string& file, const Key& key, Rastered rastered, std::string* error);
   void TrimLayers();
 
   SDL_Renderer* renderer_;
