@@ -16,7 +16,7 @@ trap 'rm -rf "$WORK"' EXIT INT TERM
 # One run of command number $1 ($2 is the command): appends "ms kib" to its file.
 run() {
   start=$(date +%s%N)
-  /usr/bin/time -f "%M" -o "$WORK/rss" sh -c "exec $2" >/dev/null 2>&1 || true
+  /usr/bin/time -f "%M" -o "$WORK/rss" sh -c "exec $2" >/dev/null 2>&1 || echo "$2" >>"$WORK/failed"
   end=$(date +%s%N)
   echo "$(( (end - start) / 1000 )) $(cat "$WORK/rss")" >>"$WORK/$1"
 }
@@ -35,6 +35,12 @@ while [ $round -lt "$RUNS" ]; do
   done
   round=$((round + 1))
 done
+
+# A figure of a run that failed would be a figure of something else: say so.
+if [ -s "$WORK/failed" ]; then
+  echo "alternate.sh: these runs failed (their figures are not what they claim):" >&2
+  sort -u "$WORK/failed" | sed 's/^/  /' >&2
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 n=0

@@ -73,8 +73,9 @@ echo "memory: headless playthroughs painting every view they pass, peak RSS over
 echo "start ($(awk -v k="$start_kib" 'BEGIN { printf "%.1f MiB", k / 1024 }'))"
 for stage in tarnwell ombrey; do
   with_stops "$ROOT/tests/e2e/${stage}_full.script" >"$WORK/$stage.stops"
+  # Each run from a fresh save: a cleared stage would stop the script at once.
   line=$(RUNS=3 "$HERE/alternate.sh" \
-    "$ESCAPE --headless --script $WORK/$stage.stops --screenshot-dir $WORK/shots --save-dir $SAVES/$stage-walk")
+    "sh -c 'rm -rf $SAVES/$stage-walk && exec $ESCAPE --headless --script $WORK/$stage.stops --screenshot-dir $WORK/shots --save-dir $SAVES/$stage-walk'")
   kib=$(echo "$line" | cut -d' ' -f2)
   extra=$(awk -v g="$kib" -v b="$start_kib" 'BEGIN { printf "%.1f", (g - b) / 1024 }')
   row "$stage, title to clear, every view" "$extra MiB" "<= 25 MiB" "$(awk -v e="$extra" 'BEGIN { print (e <= 25) }')"

@@ -31,7 +31,7 @@ class FrameRenderer {
   // Pictures as drawn (a view is one texture), the layers they were composed of (cropped to
   // their ink, kept so that sprites sharing a background rasterise it once), and label blocks.
   static constexpr size_t kSpriteBudgetBytes = size_t{16} << 20;
-  static constexpr size_t kLayerBudgetBytes = size_t{4} << 20;
+  static constexpr size_t kLayerBudgetBytes = size_t{8} << 20;
   static constexpr size_t kTextBudgetBytes = size_t{4} << 20;
 
   // `renderer` may be null until AttachRenderer.
