@@ -137,3 +137,20 @@ for stage in tarnwell ombrey; do
   speed=$(awk -v s="$sim" -v m="$ms" 'BEGIN { printf "%.0f", s * 1000 / m }')
   row "$stage whole stage (${sim} s simulated, $ms ms)" "${speed} x" ">= 1000 x" "$(awk -v v="$speed" 'BEGIN { print (v >= 1000) }')"
 done
+# The same with the saves on a memory file system: what the game itself costs, without the
+# disk's flushes (each durable save is a flush of the file and of its folder).
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  MEMSAVES=$(mktemp -d /dev/shm/escape-report.XXXXXX)
+  plays=$(RUNS=${PLAY_RUNS:-10} "$HERE/alternate.sh" \
+    "sh -c 'rm -rf $MEMSAVES/t && exec $ESCAPE --headless --script $WORK/tarnwell.plain --save-dir $MEMSAVES/t'" \
+    "sh -c 'rm -rf $MEMSAVES/o && exec $ESCAPE --headless --script $WORK/ombrey.plain --save-dir $MEMSAVES/o'")
+  rm -rf "$MEMSAVES"
+  n=0
+  for stage in tarnwell ombrey; do
+    n=$((n + 1))
+    ms=$(echo "$plays" | sed -n "${n}p" | awk -v h="$harness" '{ printf "%.2f", $1 - h }')
+    sim=$(simulated "$WORK/$stage.plain")
+    speed=$(awk -v s="$sim" -v m="$ms" 'BEGIN { printf "%.0f", s * 1000 / m }')
+    row "$stage, saves in memory ($ms ms)" "${speed} x" ">= 1000 x" "$(awk -v v="$speed" 'BEGIN { print (v >= 1000) }')"
+  done
+fi
