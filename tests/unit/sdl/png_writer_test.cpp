@@ -1,12 +1,12 @@
 // Screenshots' PNG files read back pixel for pixel, in one band of rows and in several.
 #include "engine/backends/sdl/png_writer.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-#include <fstream>
-#include <iterator>
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "tests/unit/test_support.h"
