@@ -13,7 +13,10 @@
 
 namespace engine {
 class Driver;
+namespace sdl {
+class OffscreenRenderer;
 }
+}  // namespace engine
 
 namespace escape {
 
@@ -25,7 +28,8 @@ class GameSession {
   engine::Engine& Engine() { return *engine_; }
   // Screenshots, the game's commands and state keys.
   void InstallAutomation(engine::Driver& driver);
-  int RunWindow();
+  // Plays in a desktop window; the session is made while the window opens.
+  static int PlayInWindow(const AppOptions& options);
 
   static void Register(engine::ComponentRegistry& registry);
   static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir,
@@ -39,6 +43,8 @@ class GameSession {
   engine::ComponentRegistry registry_;
   engine::SpriteCatalog sprites_;
   std::unique_ptr<engine::Engine> engine_;
+  // Screenshots share one painter, so what one rasterised the next reuses.
+  std::unique_ptr<engine::sdl::OffscreenRenderer> screenshots_;
 };
 
 }  // namespace escape

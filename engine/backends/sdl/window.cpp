@@ -74,6 +74,7 @@ class WindowInput {
         dirty_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
+        painter_.ForgetComposite();  // its pixels are gone
         dirty_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -161,19 +162,28 @@ class WindowInput {
 
 int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
               const WindowOptions& options) {
-  // The first frame's step runs now, and its pictures and text are rasterised on a second thread
-  // while SDL opens the window and its renderer, which is most of the start-up time.
-  engine.Step(0);
-  if (engine.QuitRequested()) return 0;
-  const DrawList firstFrame = BuildDrawList(engine);
-  // Declared so that they go in reverse: the preparing thread is joined first, the painter's
+  return RunWindow([&engine, &sprites] { return WindowGame{&engine, &sprites}; }, options);
+}
+
+int RunWindow(const std::function<WindowGame()>& start, const WindowOptions& options) {
+  // Declared so that they go in reverse: the starting thread is joined first, the painter's
   // textures are destroyed before their renderer, the renderer before its window.
   std::optional<SdlSubsystem> video;
   WindowPtr window;
   RendererPtr renderer;
-  FrameRenderer painter(nullptr, sprites, options.fontPath);
-  std::jthread preparing([&painter, &firstFrame, &options] {
-    painter.Prepare(firstFrame, options.width, options.height);
+  WindowGame game;
+  std::optional<FrameRenderer> painter;
+  bool quitAtOnce = false;
+  std::jthread starting([&] {
+    game = start();
+    if (!game.engine || !game.sprites) return;
+    game.engine->Step(0);
+    if (game.engine->QuitRequested()) {
+      quitAtOnce = true;
+      return;
+    }
+    painter.emplace(nullptr, *game.sprites, options.fontPath);
+    painter->Prepare(BuildDrawList(*game.engine), options.width, options.height);
   });
 
   video.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -193,9 +203,15 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
     engine::Log::Error(std::string("cannot start a renderer: ") + SDL_GetError());
     return 1;
   }
-  preparing.join();
-  painter.AttachRenderer(renderer.get());
-  WindowInput input(engine, window.get(), renderer.get(), painter, options);
+  starting.join();
+  if (quitAtOnce) return 0;
+  if (!game.engine || !painter) {
+    engine::Log::Error("the game could not be started");
+    return 1;
+  }
+  engine::Engine& engine = *game.engine;
+  painter->AttachRenderer(renderer.get());
+  WindowInput input(engine, window.get(), renderer.get(), *painter, options);
 
   DrawList shown;
   int unchangedFrames = 0;
@@ -223,7 +239,7 @@ int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
       if (dirty || options.redrawEveryFrame || list != shown) {
         int pixelWidth = 0, pixelHeight = 0;
         SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight);
-        painter.Paint(list, pixelWidth, pixelHeight);
+        painter->Paint(list, pixelWidth, pixelHeight);
         SDL_RenderPresent(renderer.get());
         shown = std::move(list);
         unchangedFrames = 0;
