@@ -796,7 +796,7 @@ def build_hay_store():
     sprite("05_01_01_01_mice_2", [B, P("ladder"), P("empty_hole"), P("feast"), P("doll2"), P("pulled"), L2])
     sprite("05_01_01_01_doll2", [P("doll2")])
     hotspot("05_01_01_01", "`Coin/Glint`: pick-up Item011", 300, 580, 110, 100, "\"item\"")
-    hotspot("05_01_01_01", "`Ladder/UnderHatch`: use Item023", 270, 140, 180, 400, "\"put\"")
+    hotspot("05_01_01_01", "`Ladder/UnderHatch`: use Item023 (the hatch and the wall under it)", 270, 40, 180, 500, "\"put\"")
     hotspot("05_01_01_01", "`Ladder/Climb`: zoom 05_01_01_01_01 (after the ladder)", 270, 20, 180, 520)
     hotspot("05_01_01_01", "`Mice/MouseHole`: use Item029", 500, 390, 200, 210, "\"put\"")
     hotspot("05_01_01_01", "`Doll2/Button`: pick-up Item026 (after LogicFlag012)", 430, 600, 120, 100, "\"item\"")
