@@ -558,7 +558,9 @@ def _pottle_view():
     hotspot(v, "`Potato` / `Carrot` / `Ladle`: use hotspots (Pottle's open top and belly)", 190, 340, 340, 270,
             sound='"water"')
     hotspot(v, "`Plates`: zoomDishes \u2192 01_01_02_02 (the plate stack)", 530, 290, 180, 130)
-    hotspot(v, "`Lid`: zoomLogic \u2192 01_01_02_03 (the lid's knob)", 240, 190, 240, 150)
+    # The lid sits on the pot's rim: the spot covers its dome and windows, and so the top of the
+    # use spot, which is gone once the ladle is in and the lid on.
+    hotspot(v, "`Lid`: zoomLogic \u2192 01_01_02_03 (the lid's knob and dome)", 240, 250, 240, 150)
     hotspot(v, "balloon_potato (image, over the plate stack)", *BALLOON_POTATO, image=True)
     hotspot(v, "balloon_carrot, balloon_ladle (images)", *BALLOON_LEFT, image=True)
 
