@@ -69,6 +69,12 @@ def build():
         s.path(pieces.petal_path(d, cx, cy, 200, 88), fill=s.linear([(0, "#ffffff"), (1, "#d8d8d8")]),
                stroke=INK, stroke_width=3, stroke_linejoin="round")
         sprite("dial_petal_%s" % d, ["puzzles/petal_%s" % d])
+    # The lid's gold heart, the check button: the petal images lie over the lid's own heart, so
+    # the button carries its own copy above them, drawn as the lid draws it.
+    s = picture("puzzles/flower_heart", 100, 100)
+    s.circle(50, 50, 47, fill=s.radial([(0, "#fff3c4"), (0.5, BRASS_L), (1, BRASS_D)], cx="38%", cy="35%"), stroke=INK,
+             stroke_width=3.2)
+    sprite("dial_flower_heart", ["puzzles/flower_heart"])
     # The music box's progress circle (tinted by the order puzzle) and the flying note.
     s = picture("puzzles/order_circle", 48, 48)
     s.circle(24, 24, 21, fill=s.radial([(0, "#ffffff"), (1, "#d0d0d0")], cx="40%", cy="40%"), stroke=INK,
