@@ -584,7 +584,9 @@ def view_07():
     bake_light(o, w, [poly_d(BOX_OPEN_OUT, bx, by, bk)], **LIGHT_07)
     o = picture("rooms/07_box_record")
     box_record(o, bx, by, bk, w.ow(BOX_AT[2]))
-    bake_light(o, w, [poly_d([(60, 40), (240, 40), (240, 120), (60, 120)], bx, by, bk)], **LIGHT_07)
+    # Over the record's disc only (as box_record lays it, seen flat): a box would darken the lid.
+    disc = [(150 + 82 * math.cos(a * math.pi / 24), 104 + 29.5 * math.sin(a * math.pi / 24)) for a in range(48)]
+    bake_light(o, w, [poly_d(disc, bx, by, bk)], **LIGHT_07)
     sx, sy, sk = w.at(SOFA_AT)
     for part, outline_pts in (("record", SOFA_REC_OUT), ("glint", SOFA_LOW_OUT), ("cane", CANE_OUT)):
         o = picture("rooms/07_sofa_" + part)
