@@ -693,10 +693,11 @@ def cane(s, cx, cy, k, ow, rotate=None):
 
 def open_ladder(s, cx, cy, k, ow):
     """The unfolded ladder as an item: both sections in one straight line, the hinge between,
-    lying across the picture."""
+    lying across the picture corner to corner, as large as the picture allows so that its rails
+    still read as wood in a bar slot; the outline is kept light for the same reason."""
     _at(s, cx, cy, k, rotate=45)
-    s.open("scale(0.25)")
-    w = ow / 0.25
+    s.open("scale(0.31)")
+    w = ow * 0.6 / 0.31
     _ladder_section(s, -56, -380, 112, 380, 5, w, seed=2)
     _ladder_section(s, -56, 0, 112, 380, 5, w, seed=1)
     ladder_hinge(s, 0, 0, 112, w)

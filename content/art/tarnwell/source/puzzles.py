@@ -12,12 +12,36 @@ import pieces
 
 def tile(name, w, h, fill, rim):
     s = picture("puzzles/" + name, w, h)
+    tile_body(s, w, h, fill, rim)
+    return s
+
+
+def tile_body(s, w, h, fill, rim):
     r = min(w, h) * 0.1
     s.rect(2, 2, w - 4, h - 4, rx=r, fill=s.linear([(0, fill), (1, rim)]), stroke=INK, stroke_width=3)
     # A little bevel: light along the top edge, shade along the bottom, as on a turned drum.
     s.rect(6, 5, w - 12, h * 0.16, rx=r * 0.8, fill="#ffffff", opacity=0.35)
     s.rect(4, h - 4 - h * 0.14, w - 8, h * 0.14, rx=r * 0.8, fill="#000000", opacity=0.08)
-    return s
+
+
+def symbol_tile(s, name, w=100, h=110):
+    tile_body(s, w, h, "#fff3d0", "#e6c98a")
+    symbol(s, name, 12, 17, 76, ow=3)
+
+
+def face_tile(s, name, w=88, h=88):
+    tile_body(s, w, h, "#fff3d0", "#e6c98a")
+    face(s, name, 8, 8, 72, ow=2.5)
+
+
+def answer_tiles(s, draw, names, windows, size):
+    """The dial tiles standing at a solved lock's answer, drawn into the lock's own picture: the
+    dials are hidden once the lock opens, and their windows must not go blank as it does."""
+    tw, th = size
+    for name, (x, y, w, h) in zip(names, windows):
+        s.open("translate(%s,%s) scale(%s,%s)" % (fmt(x), fmt(y), fmt(w / float(tw)), fmt(h / float(th))))
+        draw(s, name)
+        s.close()
 
 
 def build():
@@ -34,13 +58,11 @@ def build():
         sprite("dial_screen_digit_%s" % d, ["puzzles/screen_digit_%s" % d])
     # Symbols on brass tiles (the little door, the wall cupboard): 100 x 110.
     for name in SYMBOLS:
-        s = tile("symbol_%s" % name, 100, 110, "#fff3d0", "#e6c98a")
-        symbol(s, name, 12, 17, 76, ow=3)
+        symbol_tile(picture("puzzles/symbol_%s" % name, 100, 110), name)
         sprite("dial_symbol_%s" % name, ["puzzles/symbol_%s" % name])
     # Animal faces for the porch lock: 88 x 88.
     for name in FACES:
-        s = tile("face_%s" % name, 88, 88, "#fff3d0", "#e6c98a")
-        face(s, name, 8, 8, 72, ow=2.5)
+        face_tile(picture("puzzles/face_%s" % name, 88, 88), name)
         sprite("dial_face_%s" % name, ["puzzles/face_%s" % name])
     # The workbench's arrow dial: a round face with an arrow pointing up (turned by the dial).
     s = picture("puzzles/arrow", 110, 110)
@@ -69,6 +91,12 @@ def build():
         s.path(pieces.petal_path(d, cx, cy, 200, 88), fill=s.linear([(0, "#ffffff"), (1, "#d8d8d8")]),
                stroke=INK, stroke_width=3, stroke_linejoin="round")
         sprite("dial_petal_%s" % d, ["puzzles/petal_%s" % d])
+    # The lid's gold heart, the check button: the petal images lie over the lid's own heart, so
+    # the button carries its own copy above them, drawn as the lid draws it.
+    s = picture("puzzles/flower_heart", 100, 100)
+    s.circle(50, 50, 47, fill=s.radial([(0, "#fff3c4"), (0.5, BRASS_L), (1, BRASS_D)], cx="38%", cy="35%"), stroke=INK,
+             stroke_width=3.2)
+    sprite("dial_flower_heart", ["puzzles/flower_heart"])
     # The music box's progress circle (tinted by the order puzzle) and the flying note.
     s = picture("puzzles/order_circle", 48, 48)
     s.circle(24, 24, 21, fill=s.radial([(0, "#ffffff"), (1, "#d0d0d0")], cx="40%", cy="40%"), stroke=INK,

@@ -13,6 +13,7 @@ from art import (MOON, picture, sprite, hotspot, outline, hall_wall, ceiling, qu
                  GREEN, GREEN_D, LAMP, NIGHT, STONE, shade, fmt, digits, VIEW_W, VIEW_H)
 from glyphs import symbol
 import pieces
+import puzzles
 
 # Where things stand in view 01 (x, y of the local box's top-left, scale) ----------------------
 CLOCK_AT = (92, 195, 0.45)
@@ -821,7 +822,10 @@ def view_01_06():
         s.path(d, stroke=BRASS_D, stroke_width=4, stroke_linecap="round", opacity=0.9)
     s.glow(360, 360, 320, "#fff0c0", 0.15)
     light_layer("rooms/01_06_light", [], dim=0.0, vignette=0.3)
-    sprite("01_06_logic", ["rooms/01_06_base", "rooms/01_06_light"])
+    o = picture("rooms/01_06_answer")
+    puzzles.answer_tiles(o, puzzles.face_tile, ["dog", "parrot", "mouse", "cat"],
+                         [(210 + i * 100 - 44, 316, 88, 88) for i in range(4)], (88, 88))
+    sprite("01_06_logic", ["rooms/01_06_base", "rooms/01_06_light", "rooms/01_06_answer"])
     # Ending: the lock shines, the door opens, the tarn at sunrise.
     o = picture("rooms/01_06_end_glow")
     o.glow(360, 360, 330, "#fff6d2", 0.8)
@@ -833,7 +837,7 @@ def view_01_06():
     o.glow(360, 400, 400, "#fff3c8", 0.6)
     o = picture("rooms/01_06_end_tarn")
     pieces.sunrise(o)
-    sprite("01_06_end_1", ["rooms/01_06_base", "rooms/01_06_end_glow", "rooms/01_06_light"])
+    sprite("01_06_end_1", ["rooms/01_06_base", "rooms/01_06_answer", "rooms/01_06_end_glow", "rooms/01_06_light"])
     sprite("01_06_end_2", ["rooms/01_06_end_open"])
     sprite("01_06_end_3", ["rooms/01_06_end_tarn"])
     for i in range(4):

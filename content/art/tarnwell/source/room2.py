@@ -12,6 +12,7 @@ from art import (MOON, picture, sprite, hotspot, outline, hall_wall, wall, floor
                  LAMP, NIGHT, STONE, shade, fmt, VIEW_W, VIEW_H)
 from glyphs import symbol
 import pieces
+import puzzles
 
 CUPBOARD_CODE = "471"   # the trick bulb in the hall lamp throws it on the wall
 
@@ -573,8 +574,12 @@ def view_02_03_01():
     o = picture("rooms/02_03_01_bolt")
     o.rect(590, 380, 120, 40, rx=8, fill=o.linear([(0, IRON_L), (1, IRON)]), stroke=INK, stroke_width=3)
     light_layer("rooms/02_03_01_light", [(360, 300, 320, "#fff3d0", 0.15)], dim=0.0, vignette=0.3)
-    sprite("02_03_01_logic", ["rooms/02_03_01_base", "rooms/02_03_01_light"])
-    sprite("02_03_01_solved_1", ["rooms/02_03_01_base", "rooms/02_03_01_bolt", "rooms/02_03_01_light"])
+    o = picture("rooms/02_03_01_answer")
+    puzzles.answer_tiles(o, puzzles.symbol_tile, ["moon", "star", "sun", "leaf"],
+                         [(x, y, 96, 110) for (x, y) in SYMBOL_WINDOWS], (100, 110))
+    sprite("02_03_01_logic", ["rooms/02_03_01_base", "rooms/02_03_01_light", "rooms/02_03_01_answer"])
+    sprite("02_03_01_solved_1", ["rooms/02_03_01_base", "rooms/02_03_01_bolt", "rooms/02_03_01_light",
+                                 "rooms/02_03_01_answer"])
     for i, (x, y) in enumerate(SYMBOL_WINDOWS):
         hotspot("02_03_01", "dial %d (symbol window)" % (i + 1), x, y, 96, 110)
     hotspot("02_03_01", "check button (keyhole knob)", 314, 474, 92, 92)

@@ -659,7 +659,20 @@ DRAWER_OUT = [(86, 42), (462, 42), (462, 70), (480, 172), (488, 172), (488, 290)
               (86, 70)]
 BOX_OUT = [(236, 84), (312, 84), (312, 152), (236, 152)]
 TRUNK_OPEN_OUT = [(0, 420), (0, 126), (14, 126), (40, -40), (480, -40), (506, 126), (520, 126), (520, 420)]
-HAT_OUT = [(150, 14), (370, 14), (370, 168), (150, 168)]
+def _hat_out():
+    """The top hat as trunk_hat lays it (brim and crown), in trunk-local units, to light its
+    overlay over the hat only: a box round it would show on the trunk's lining."""
+    import math
+    brim = [(88 * math.cos(a * math.pi / 24), 48 + 20 * math.sin(a * math.pi / 24)) for a in range(48)]
+    crown = [(-52, 46), (-48, -56), (-30, -67), (30, -67), (48, -56), (52, 46)]
+    r = math.radians(-6)
+
+    def placed(x, y):
+        return (260 + 1.05 * (x * math.cos(r) - y * math.sin(r)), 84 + 1.05 * (x * math.sin(r) + y * math.cos(r)))
+    return [[placed(x, y) for (x, y) in part] for part in (brim, crown)]
+
+
+HAT_OUT = _hat_out()
 
 
 def cabinet_layers(prefix, w):
@@ -704,7 +717,7 @@ def view_04():
     bake_light(o, w, [poly_d(TRUNK_OPEN_OUT, tx, ty, tk)], **LIGHT_04)
     o = picture("rooms/04_trunk_hat")
     trunk_hat(o, tx, ty, tk)
-    bake_light(o, w, [poly_d(HAT_OUT, tx, ty, tk)], **LIGHT_04)
+    bake_light(o, w, [poly_d(part, tx, ty, tk) for part in HAT_OUT], **LIGHT_04)
     for name in ("drawer_open", "drawer_box", "trunk_open", "trunk_hat"):
         sprite("04_" + name, ["rooms/04_" + name])
     base = ["rooms/04_base"]

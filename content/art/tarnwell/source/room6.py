@@ -586,7 +586,53 @@ def light_06(name, w):
     return room_light(name, w, **LIGHT_06)
 
 
-TIN_OPEN_OUT = [(-260, -380), (340, -380), (340, 300), (-260, 300)]
+def cable_outline(cx, cy, k):
+    """The cable of pieces.power_cable (at cx, cy, scale k) as filled shapes in view pixels, to
+    light its overlay over the cable only: a box round it would show on the basket's cushion."""
+    import math
+    pts = [(-70, 60), (-90, 10), (-30, -10), (-40, 30), (-50, 70), (20, 70), (10, 20), (0, -30), (60, -40),
+           (50, -70)]
+    line = []
+    for i in range(0, 9, 3):
+        p0, p1, p2, p3 = pts[i:i + 4]
+        for j in range(12):
+            u = j / 12.0
+            line.append(tuple((1 - u) ** 3 * a + 3 * (1 - u) ** 2 * u * b + 3 * (1 - u) * u * u * c + u ** 3 * d
+                              for a, b, c, d in zip(p0, p1, p2, p3)))
+    line.append(pts[-1])
+    shapes = []
+    half = 6.5
+    for (x0, y0), (x1, y1) in zip(line, line[1:]):
+        n = math.hypot(x1 - x0, y1 - y0) or 1.0
+        nx, ny = -(y1 - y0) / n * half, (x1 - x0) / n * half
+        # Wound as the plugs' boxes are, so that where they overlap the fill stays one.
+        shapes.append([(x0 - nx, y0 - ny), (x1 - nx, y1 - ny), (x1 + nx, y1 + ny), (x0 + nx, y0 + ny)])
+    a = math.radians(20)
+
+    def turned(x, y):
+        dx, dy = x - 50, y + 84
+        return (50 + dx * math.cos(a) - dy * math.sin(a), -84 + dx * math.sin(a) + dy * math.cos(a))
+    shapes.append([turned(x, y) for (x, y) in ((28, -106), (72, -106), (72, -62), (28, -62))])
+    shapes.append([turned(x, y) for (x, y) in ((36, -128), (64, -128), (64, -104), (36, -104))])
+    shapes.append([(-84, 48), (-54, 48), (-54, 82), (-84, 82)])
+    return [poly_d(q, cx, cy, k) for q in shapes]
+
+
+def _tin_open_out():
+    """The open tin's own shapes in its local units (body, swung lid, stand), to light its overlay:
+    a box round them would show as a patch on the wall."""
+    import math
+    body = [(254 * math.cos(a * math.pi / 24), 254 * math.sin(a * math.pi / 24)) for a in range(48)]
+    t = math.radians(-14)
+    lid = []
+    for a in range(48):
+        ex, ey = 84 * math.cos(a * math.pi / 24), 254 * math.sin(a * math.pi / 24)
+        lid.append((250 + ex * math.cos(t) - ey * math.sin(t), -110 + ex * math.sin(t) + ey * math.cos(t)))
+    stand = [(-152, 238), (152, 238), (192, 302), (-192, 302)]
+    return [body, lid, stand]
+
+
+TIN_OPEN_OUT = _tin_open_out()
 
 
 def view_06():
@@ -624,15 +670,14 @@ def view_06():
         sprite(name, ["rooms/" + name])
     o = picture("rooms/06_cable_in_basket")
     pieces.power_cable(o, bx, by - 14, 0.3, 1.6)
-    bake_light(o, w, [poly_d([(bx - 40, by - 60), (bx + 40, by - 60), (bx + 40, by + 20), (bx - 40, by + 20)])],
-               **LIGHT_06)
+    bake_light(o, w, cable_outline(bx, by - 14, 0.3), **LIGHT_06)
     sprite("06_cable_in_basket", ["rooms/06_cable_in_basket"])
     o = picture("rooms/06_cable_plugged")
     cable_plugged(o, w)
     sprite("06_cable_plugged", ["rooms/06_cable_plugged"])
     o = picture("rooms/06_tin_open")
     cracker_tin(o, tx, ty, tr, w.px, "open")
-    bake_light(o, w, [poly_d(TIN_OPEN_OUT, tx, ty, tr / 250.0)], **LIGHT_06)
+    bake_light(o, w, [poly_d(part, tx, ty, tr / 250.0) for part in TIN_OPEN_OUT], **LIGHT_06)
     sprite("06_tin_open", ["rooms/06_tin_open"])
     o = picture("rooms/06_tin_cracker")
     pieces.cracker(o, tx, ty + tr * 0.08, tr / 250.0 * 1.1, 1.6 / (tr / 250.0 * 1.1))

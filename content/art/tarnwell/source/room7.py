@@ -7,6 +7,8 @@ the music cabinet, their mouths where the notes drop out. The music box's lid (0
 from above.
 """
 
+import math
+
 from art import (Window, picture, sprite, hotspot, wall, floor, room_light, bake_light, poly_d, contact_shadow,
                  grain, group, night_window, rng, INK, WOOD, WOOD_D, WOOD_L, WALNUT, WALNUT_D, BRASS, BRASS_D,
                  BRASS_L, IRON, IRON_L, CREAM, PAPER, RED, RED_D, BLUE, BLUE_D, GREEN, YELLOW, PURPLE, PINK, LAMP,
@@ -559,7 +561,7 @@ def view_07():
     final = []
     for slot in range(1, 5):
         cx, cy = CRADLES[slot - 1]
-        box = poly_d([(cx - 60, cy - 60), (cx + 60, cy - 60), (cx + 60, cy + 60), (cx - 60, cy + 60)], rx, ry, rk)
+        box = record_disc_d(cx, cy, rx, ry, rk)
         for item in RECORD_ITEMS:
             name = "07_slot%d_%s" % (slot, item.lower())
             o = picture("rooms/" + name)
@@ -582,7 +584,9 @@ def view_07():
     bake_light(o, w, [poly_d(BOX_OPEN_OUT, bx, by, bk)], **LIGHT_07)
     o = picture("rooms/07_box_record")
     box_record(o, bx, by, bk, w.ow(BOX_AT[2]))
-    bake_light(o, w, [poly_d([(60, 40), (240, 40), (240, 120), (60, 120)], bx, by, bk)], **LIGHT_07)
+    # Over the record's disc only (as box_record lays it, seen flat): a box would darken the lid.
+    disc = [(150 + 82 * math.cos(a * math.pi / 24), 104 + 29.5 * math.sin(a * math.pi / 24)) for a in range(48)]
+    bake_light(o, w, [poly_d(disc, bx, by, bk)], **LIGHT_07)
     sx, sy, sk = w.at(SOFA_AT)
     for part, outline_pts in (("record", SOFA_REC_OUT), ("glint", SOFA_LOW_OUT), ("cane", CANE_OUT)):
         o = picture("rooms/07_sofa_" + part)
@@ -715,13 +719,27 @@ def view_07_02_01():
     room_light("rooms/07_02_01_light", Window.onto(BOX_AT[0] + 150 * BOX_AT[2], BOX_AT[1] + 60 * BOX_AT[2], 360, 420,
                                                   8.0), **dict(LIGHT_07, vignette=0.3))
     sprite("07_02_01_default", ["rooms/07_02_01_base", "rooms/07_02_01_light"])
-    sprite("07_02_01_solved_1", ["rooms/07_02_01_base", "rooms/07_02_01_lid_lifts", "rooms/07_02_01_light"])
+    # The seven holes stay lit as the lid lifts: the circle images go with the hidden keys, and
+    # holes going dark at the right tune would read as a wrong one.
+    o = picture("rooms/07_02_01_tune_lit")
+    for (cx, cy) in CIRCLES_02_01:
+        o.circle(cx, cy, 21, fill=o.radial([(0, "#f3d27c"), (1, "#c6ab65")], cx="40%", cy="40%"), stroke=INK,
+                 stroke_width=3)
+    sprite("07_02_01_solved_1", ["rooms/07_02_01_base", "rooms/07_02_01_lid_lifts", "rooms/07_02_01_light",
+                                 "rooms/07_02_01_tune_lit"])
     for i, (cx, cy) in enumerate(CIRCLES_02_01):
         hotspot("07_02_01", "circleImages[%d] (not tappable)" % i, cx - 24, cy - 24, 48, 48)
     for name in ("left", "centre", "right"):
         kx, ky = KEYS_02_01[name]
         hotspot("07_02_01", "OrderButton%d (%s bell key)" % (ORDER_BUTTON[name], name), kx - 76, ky - 56, 152, 152)
     hotspot("07_02_01", "orderAnswerButton (the play knob)", 316, 596, 88, 88)
+
+
+def record_disc_d(cx, cy, x, y, k):
+    """A cradled record's disc (rack-local centre), for baking the light over the record only: a
+    square would show as a patch on the cradle's wood around it."""
+    return poly_d([(cx + 51 * math.cos(a * math.pi / 24), cy + 51 * math.sin(a * math.pi / 24))
+                   for a in range(48)], x, y, k)
 
 
 # 07_03: the record cabinet's cradles, close.
@@ -736,7 +754,7 @@ def view_07_03():
     at, ow = w.at(RACK_AT), w.ow(RACK_AT[2])
     for slot in range(1, 5):
         cx, cy = CRADLES[slot - 1]
-        box = poly_d([(cx - 60, cy - 60), (cx + 60, cy - 60), (cx + 60, cy + 60), (cx - 60, cy + 60)], *at)
+        box = record_disc_d(cx, cy, *at)
         for item in RECORD_ITEMS:
             name = "07_03_slot%d_%s" % (slot, item.lower())
             o = picture("rooms/" + name)
