@@ -12,6 +12,13 @@ namespace {
 
 bool AxisAligned(const engine::Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
+// The canvas's pixels in the output: what every command is clipped to.
+SDL_Rect CanvasPixels(const Letterbox& box) {
+  return {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
+          static_cast<int>(std::lround(engine::kCanvasWidth * box.scale)),
+          static_cast<int>(std::lround(engine::kCanvasHeight * box.scale))};
+}
+
 // Pixels to rasterise a side of `length` pixels at: whole, at least one, within the cap. A hair
 // over a whole number (float noise) does not cost a column of blur.
 int RasterSide(float length) {
@@ -79,6 +86,23 @@ size_t CommonStart(const DrawList& a, const DrawList& b) {
   return i;
 }
 
+// A command reaching over every edge of the canvas.
+bool CoversCanvas(const DrawCommand& command) {
+  if (!AxisAligned(command.world)) return false;
+  const float hx = command.size.x / 2, hy = command.size.y / 2;
+  const engine::Vec2 topLeft = command.world.Apply({-hx, -hy});
+  const engine::Vec2 bottomRight = command.world.Apply({hx, hy});
+  return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= engine::kCanvasWidth &&
+         bottomRight.y >= engine::kCanvasHeight;
+}
+
+// A fill of black (any opacity) over the whole canvas.
+bool CoversCanvasInBlack(const DrawCommand& command) {
+  const engine::Color& c = command.color;
+  return command.kind == DrawKind::Fill && Channel(c.r) == 0 && Channel(c.g) == 0 &&
+         Channel(c.b) == 0 && CoversCanvas(command);
+}
+
 // Below this many unchanged commands a composite saves less than its copy costs.
 constexpr size_t kLeastComposed = 2;
 
@@ -111,7 +135,16 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (composed > 0) {
+    // A black veil over the whole canvas straight above the composite (a fade, a dialog's
+    // dimming) is the composite's copy darkened: one pass instead of a copy and a blend. The
+    // bars are black in the composite, and stay so.
+    Uint8 brightness = 255;
+    if (composed < list.size() && CoversCanvasInBlack(list[composed])) {
+      brightness = static_cast<Uint8>(255 - Channel(list[composed].color.a));
+      ++composed;
+    }
     SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(composite_.get(), brightness, brightness, brightness);
     SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -152,10 +185,7 @@ void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) 
   const Letterbox& box = box_;
   if (box.scale <= 0 || from >= to) return;
   // Nothing spills into the bars.
-  SDL_Rect canvas{static_cast<int>(std::lround(box.offsetX)),
-                  static_cast<int>(std::lround(box.offsetY)),
-                  static_cast<int>(std::lround(engine::kCanvasWidth * box.scale)),
-                  static_cast<int>(std::lround(engine::kCanvasHeight * box.scale))};
+  const SDL_Rect canvas = CanvasPixels(box);
   SDL_RenderSetClipRect(renderer_, &canvas);
   const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
                                   engine::Affine::Scale(box.scale, box.scale);
@@ -183,6 +213,13 @@ void FrameRenderer::PaintFill(const DrawCommand& command, const engine::Affine& 
   SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
   const float hx = command.size.x / 2, hy = command.size.y / 2;
+  if (CoversCanvas(command)) {
+    // Exactly the canvas's pixels, however the letterbox's edges round: a fade's darkened copy
+    // of the composite (see Paint) must match it.
+    const SDL_Rect canvas = CanvasPixels(box_);
+    SDL_RenderFillRect(renderer_, &canvas);
+    return;
+  }
   if (AxisAligned(m)) {
     engine::Vec2 topLeft = m.Apply({-hx, -hy}), bottomRight = m.Apply({hx, hy});
     SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};

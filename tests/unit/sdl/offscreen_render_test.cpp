@@ -321,21 +321,31 @@ TEST_F(OffscreenRenderTest, MissingFontLeavesLabelsUndrawnAndIsLoggedOnce) {
 }
 
 // Frames of a fade: the room beneath the veil is painted once and copied while only the veil's
-// opacity changes. Each frame must equal a full repaint of the same scene, pixel for pixel,
-// including the frames after the part beneath changed.
-TEST_F(OffscreenRenderTest, FadeFramesFromTheComposedRoomEqualFullRepaints) {
+// opacity changes (a black veil darkens the copy itself). Each frame must equal a full repaint
+// of the same scene, pixel for pixel, including the frames after the part beneath changed, and
+// in an output with bars. Colours only: the frame's alpha is not shown, and blending into the
+// target leaves it a count or two under opaque where translucent edges were drawn.
+struct FadeCase {
+  const char* veilColor;
+  int width, height;
+};
+
+class FadeFramesTest : public OffscreenRenderTest, public testing::WithParamInterface<FadeCase> {};
+
+TEST_P(FadeFramesTest, FromTheComposedRoomEqualFullRepaints) {
+  const FadeCase& c = GetParam();
   std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
-  const std::string veil =
-      R"({"name": "Veil", "rect": {"size": [720, 1280]},
-          "components": [{"type": "Image", "color": "#10203000", "raycastTarget": false}]})";
+  const std::string veil = std::string(R"({"name": "Veil", "rect": {"size": [720, 1280]},
+          "components": [{"type": "Image", "color": ")") +
+                           c.veilColor + R"(", "raycastTarget": false}]})";
   scene.insert(scene.rfind(']'), "," + veil);  // the last root object: on top, as a fader
   ASSERT_TRUE(fx.Install(scene));
   engine::GameObject* veilObject = fx.Find("Veil");
   ASSERT_NE(veilObject, nullptr);
   fx.Frames(1);
-  OffscreenRenderer kept(sprites, 180, 320), fresh(sprites, 180, 320);
+  OffscreenRenderer kept(sprites, c.width, c.height), fresh(sprites, c.width, c.height);
   auto* image = veilObject->GetComponent<engine::Image>();
-  const float alphas[] = {0.2f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f};
+  const float alphas[] = {0.2f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f, 0.0f};
   for (size_t frame = 0; frame < std::size(alphas); ++frame) {
     image->color.a = alphas[frame];
     if (frame == 4) fx.Find("Chest")->SetActive(false);  // beneath the veil: composed anew
@@ -343,12 +353,29 @@ TEST_F(OffscreenRenderTest, FadeFramesFromTheComposedRoomEqualFullRepaints) {
     ASSERT_TRUE(kept.Render(*fx.engine));
     fresh.ForgetComposite();
     ASSERT_TRUE(fresh.Render(*fx.engine));
-    int different = 0;
-    for (int y = 0; y < 320; ++y) {
-      for (int x = 0; x < 180; ++x) different += !(kept.PixelAt(x, y) == fresh.PixelAt(x, y));
+    int different = 0, dark = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const Rgba a = kept.PixelAt(x, y), b = fresh.PixelAt(x, y);
+        different += a.r != b.r || a.g != b.g || a.b != b.b;
+        dark += a.r == 0 && a.g == 0 && a.b == 0;
+      }
     }
     EXPECT_EQ(different, 0) << "frame " << frame;
+    // The veil was painted: fully opaque black leaves nothing else, none leaves the room.
+    if (alphas[frame] == 1.0f && c.veilColor[1] == '0' && c.veilColor[2] == '0') {
+      EXPECT_EQ(dark, c.width * c.height) << "frame " << frame;
+    }
+    if (alphas[frame] == 0.0f) {
+      EXPECT_LT(dark, c.width * c.height / 2) << "frame " << frame;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Veils, FadeFramesTest,
+                         testing::Values(FadeCase{"#10203000", 180, 320},
+                                         FadeCase{"#00000000", 180, 320},
+                                         FadeCase{"#00000000", 203, 311},
+                                         FadeCase{"#00000000", 240, 320}));
 
 }  // namespace
