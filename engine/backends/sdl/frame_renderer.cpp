@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -25,6 +26,12 @@ int RasterSide(float length) {
   return std::clamp(static_cast<int>(std::ceil(length - 0.05f)), 1, SpriteCache::kMaxSide);
 }
 
+bool PaintsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog& sprites,
@@ -32,12 +39,15 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog
     : renderer_(renderer),
       catalog_(sprites),
       sprites_(renderer, kSpriteBudgetBytes, kLayerBudgetBytes),
-      text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
+      text_(renderer, std::move(fontPath), kTextBudgetBytes),
+      software_(PaintsInSoftware(renderer)) {}
 
 void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
   ForgetComposite();
   targetsFailed_ = false;
   renderer_ = renderer;
+  darkened_.reset();
+  software_ = PaintsInSoftware(renderer);
   sprites_.AttachRenderer(renderer);
   text_.AttachRenderer(renderer);
 }
@@ -72,6 +82,7 @@ void FrameRenderer::PrepareSprites(const DrawList& list, const Letterbox& box) {
 
 void FrameRenderer::DropTextures() {
   ForgetComposite();
+  darkened_.reset();
   sprites_.Clear();
   text_.Clear();
 }
@@ -143,9 +154,11 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
       brightness = static_cast<Uint8>(255 - Channel(list[composed].color.a));
       ++composed;
     }
-    SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(composite_.get(), brightness, brightness, brightness);
-    SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+    if (brightness == 255 || !software_ || !CopyCompositeDarkened(brightness)) {
+      SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(composite_.get(), brightness, brightness, brightness);
+      SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -172,12 +185,74 @@ bool FrameRenderer::Compose(const DrawList& list, size_t count) {
   PaintCommands(list, 0, count);
   SDL_SetRenderTarget(renderer_, nullptr);
   compositeOf_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+  compositePixels_.clear();
+  return true;
+}
+
+namespace {
+
+// Two ARGB pixels' colour channels times brightness / 255, rounded down (as the renderer's
+// modulated blit and its blended fill do), alpha kept: four 16-bit lanes at a time.
+uint64_t Darken(uint64_t two, uint64_t brightness) {
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+  constexpr uint64_t kAlpha = 0xFF000000FF000000ull;
+  // v / 255 == (v + 1 + (v >> 8)) >> 8 for every v up to 255 * 255.
+  const auto scale = [&](uint64_t lanes) {
+    const uint64_t v = lanes * brightness;
+    return ((v + kOnes + ((v >> 8) & kLanes)) >> 8) & kLanes;
+  };
+  const uint64_t blueRed = scale(two & kLanes), greenAlpha = scale((two >> 8) & kLanes);
+  return ((blueRed | (greenAlpha << 8)) & ~kAlpha) | (two & kAlpha);
+}
+
+}  // namespace
+
+bool FrameRenderer::CopyCompositeDarkened(Uint8 brightness) {
+  const size_t pixels = static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_);
+  if (compositePixels_.size() != pixels) {
+    compositePixels_.resize(pixels);
+    const bool read = SDL_SetRenderTarget(renderer_, composite_.get()) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           compositePixels_.data(), outputWidth_ * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!read) {
+      compositePixels_.clear();
+      software_ = false;  // the renderer's own modulated copy from now on
+      return false;
+    }
+  }
+  if (!darkened_) {
+    darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
+    if (!darkened_) return false;
+    SDL_SetTextureBlendMode(darkened_.get(), SDL_BLENDMODE_NONE);
+  }
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(darkened_.get(), nullptr, &out, &pitch) != 0) return false;
+  const size_t width = static_cast<size_t>(outputWidth_);
+  for (int y = 0; y < outputHeight_; ++y) {
+    const Uint32* from = compositePixels_.data() + static_cast<size_t>(y) * width;
+    Uint32* to =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+    size_t x = 0;
+    for (; x + 2 <= width; x += 2) {
+      uint64_t two;
+      std::memcpy(&two, from + x, sizeof two);
+      two = Darken(two, brightness);
+      std::memcpy(to + x, &two, sizeof two);
+    }
+    if (x < width) to[x] = static_cast<Uint32>(Darken(from[x], brightness));
+  }
+  SDL_UnlockTexture(darkened_.get());
+  SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr);
   return true;
 }
 
 void FrameRenderer::ForgetComposite() {
   composite_.reset();
   compositeOf_.clear();
+  compositePixels_.clear();
   previous_.clear();
 }
 

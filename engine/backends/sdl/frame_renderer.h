@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -68,6 +69,9 @@ class FrameRenderer {
   void PaintCommands(const DrawList& list, size_t from, size_t to);
   // The composite holding list[0, count), made anew; false when the renderer has no targets.
   bool Compose(const DrawList& list, size_t count);
+  // Copies the composite darkened to `brightness` / 255, computed here rather than by the
+  // renderer's modulated blit (several times faster in software); false when it cannot.
+  bool CopyCompositeDarkened(Uint8 brightness);
   void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
@@ -86,7 +90,10 @@ class FrameRenderer {
   DrawList previous_;     // the last frame painted
   TexturePtr composite_;  // compositeOf_ painted, bars and all, at the output's size
   DrawList compositeOf_;
-  bool targetsFailed_ = false;  // the renderer cannot draw into textures: always paint all
+  bool targetsFailed_ = false;           // the renderer cannot draw into textures: always paint all
+  bool software_;                        // the renderer paints on the processor
+  std::vector<Uint32> compositePixels_;  // the composite read back, once a veil needs it
+  TexturePtr darkened_;                  // the composite darkened, streamed each frame
 };
 
 }  // namespace engine::sdl
