@@ -221,6 +221,18 @@ bool FrameRenderer::CopyCompositeDarkened(Uint8 brightness) {
       return false;
     }
   }
+  return StreamDarkened(compositePixels_.data(), brightness);
+}
+
+bool FrameRenderer::DarkenPainted(Uint8 brightness) {
+  scratch_.resize(static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_));
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, scratch_.data(),
+                           outputWidth_ * 4) != 0)
+    return false;
+  return StreamDarkened(scratch_.data(), brightness);
+}
+
+bool FrameRenderer::StreamDarkened(const Uint32* pixels, Uint8 brightness) {
   if (!darkened_) {
     darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
@@ -232,7 +244,7 @@ bool FrameRenderer::CopyCompositeDarkened(Uint8 brightness) {
   if (SDL_LockTexture(darkened_.get(), nullptr, &out, &pitch) != 0) return false;
   const size_t width = static_cast<size_t>(outputWidth_);
   for (int y = 0; y < outputHeight_; ++y) {
-    const Uint32* from = compositePixels_.data() + static_cast<size_t>(y) * width;
+    const Uint32* from = pixels + static_cast<size_t>(y) * width;
     Uint32* to =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(y) * pitch);
     size_t x = 0;
@@ -269,6 +281,12 @@ void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) 
     const engine::Affine rectToPixels = toPixels * command.world;
     switch (command.kind) {
       case DrawKind::Fill:
+        // A dialog's dimming in software: darkening what lies beneath here is cheaper than the
+        // renderer's blend (opaque or clear veils are cheap either way).
+        if (i > 0 && software_ && CoversCanvasInBlack(command) && Channel(command.color.a) > 0 &&
+            Channel(command.color.a) < 255 &&
+            DarkenPainted(static_cast<Uint8>(255 - Channel(command.color.a))))
+          break;
         PaintFill(command, rectToPixels);
         break;
       case DrawKind::Sprite:

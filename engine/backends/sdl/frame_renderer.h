@@ -72,6 +72,10 @@ class FrameRenderer {
   // Copies the composite darkened to `brightness` / 255, computed here rather than by the
   // renderer's modulated blit (several times faster in software); false when it cannot.
   bool CopyCompositeDarkened(Uint8 brightness);
+  // The same over what the current target holds so far.
+  bool DarkenPainted(Uint8 brightness);
+  // Copies `pixels` (the output's size) darkened onto the current target.
+  bool StreamDarkened(const Uint32* pixels, Uint8 brightness);
   void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
@@ -94,6 +98,7 @@ class FrameRenderer {
   bool software_;                        // the renderer paints on the processor
   std::vector<Uint32> compositePixels_;  // the composite read back, once a veil needs it
   TexturePtr darkened_;                  // the composite darkened, streamed each frame
+  std::vector<Uint32> scratch_;          // a target's pixels read back to darken them
 };
 
 }  // namespace engine::sdl

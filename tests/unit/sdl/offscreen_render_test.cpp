@@ -378,4 +378,35 @@ INSTANTIATE_TEST_SUITE_P(Veils, FadeFramesTest,
                                          FadeCase{"#00000000", 203, 311},
                                          FadeCase{"#00000000", 240, 320}));
 
+// A black veil at opacity a leaves each colour channel c at c * (255 - a) / 255, rounded down,
+// as a blended fill does, whether painted over the room or over its composite.
+TEST_F(OffscreenRenderTest, BlackVeilDarkensEveryChannelAsABlendedFill) {
+  std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
+  scene.insert(scene.rfind(']'), R"(, {"name": "Veil", "rect": {"size": [720, 1280]},
+      "components": [{"type": "Image", "color": "#00000000", "raycastTarget": false}]})");
+  ASSERT_TRUE(fx.Install(scene));
+  fx.Frames(1);
+  OffscreenRenderer room(sprites, 180, 320), veiled(sprites, 180, 320);
+  ASSERT_TRUE(room.Render(*fx.engine));
+  ASSERT_TRUE(veiled.Render(*fx.engine));  // composes the room for the frames after
+  auto* image = fx.Find("Veil")->GetComponent<engine::Image>();
+  for (const int alpha : {51, 153, 254}) {
+    image->color.a = static_cast<float>(alpha) / 255;
+    fx.Frames(1);
+    for (const bool whole : {true, false}) {
+      if (whole) veiled.ForgetComposite();
+      ASSERT_TRUE(veiled.Render(*fx.engine));
+      int wrong = 0;
+      for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 180; ++x) {
+          const Rgba c = room.PixelAt(x, y), d = veiled.PixelAt(x, y);
+          const auto dark = [&](int v) { return v * (255 - alpha) / 255; };
+          wrong += d.r != dark(c.r) || d.g != dark(c.g) || d.b != dark(c.b);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "opacity " << alpha << (whole ? ", painted whole" : ", composed");
+    }
+  }
+}
+
 }  // namespace
