@@ -107,11 +107,21 @@ bool CoversCanvas(const DrawCommand& command) {
          bottomRight.y >= engine::kCanvasHeight;
 }
 
-// A fill of black (any opacity) over the whole canvas.
-bool CoversCanvasInBlack(const DrawCommand& command) {
+// A fill over the whole canvas.
+bool IsVeil(const DrawCommand& command) {
+  return command.kind == DrawKind::Fill && CoversCanvas(command);
+}
+
+FrameRenderer::Veil VeilOf(const DrawCommand& command) {
   const engine::Color& c = command.color;
-  return command.kind == DrawKind::Fill && Channel(c.r) == 0 && Channel(c.g) == 0 &&
-         Channel(c.b) == 0 && CoversCanvas(command);
+  const unsigned a = Channel(c.a);
+  const auto tint = [a](float channel) { return static_cast<Uint8>(Channel(channel) * a / 255); };
+  return {static_cast<Uint8>(255 - a), tint(c.r), tint(c.g), tint(c.b)};
+}
+
+bool IsBlack(const DrawCommand& command) {
+  const engine::Color& c = command.color;
+  return Channel(c.r) == 0 && Channel(c.g) == 0 && Channel(c.b) == 0;
 }
 
 // Below this many unchanged commands a composite saves less than its copy costs.
@@ -146,15 +156,19 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (composed > 0) {
-    // A black veil over the whole canvas straight above the composite (a fade, a dialog's
-    // dimming) is the composite's copy darkened: one pass instead of a copy and a blend. The
-    // bars are black in the composite, and stay so.
-    Uint8 brightness = 255;
-    if (composed < list.size() && CoversCanvasInBlack(list[composed])) {
-      brightness = static_cast<Uint8>(255 - Channel(list[composed].color.a));
+    // A veil over the whole canvas straight above the composite (a fade, a dialog's dimming)
+    // is the composite's copy darkened: one pass instead of a copy and a blend. In software
+    // any colour is done here; the GPU modulates its copy for a black one. The bars are black
+    // in the composite, and stay so under a black veil.
+    const DrawCommand* veil = composed < list.size() ? &list[composed] : nullptr;
+    if (veil && software_ && IsVeil(*veil) && CopyCompositeVeiled(VeilOf(*veil))) {
       ++composed;
-    }
-    if (brightness == 255 || !software_ || !CopyCompositeDarkened(brightness)) {
+    } else {
+      Uint8 brightness = 255;
+      if (veil && IsVeil(*veil) && IsBlack(*veil)) {
+        brightness = static_cast<Uint8>(255 - Channel(veil->color.a));
+        ++composed;
+      }
       SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
       SDL_SetTextureColorMod(composite_.get(), brightness, brightness, brightness);
       SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
@@ -191,23 +205,38 @@ bool FrameRenderer::Compose(const DrawList& list, size_t count) {
 
 namespace {
 
-// Two ARGB pixels' colour channels times brightness / 255, rounded down (as the renderer's
-// modulated blit and its blended fill do), alpha kept: four 16-bit lanes at a time.
-uint64_t Darken(uint64_t two, uint64_t brightness) {
-  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-  constexpr uint64_t kAlpha = 0xFF000000FF000000ull;
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+
+// Per channel: c * brightness / 255 + tint, each product rounded down, as the renderer's blended
+// fill computes a translucent colour over c.
+struct VeilLanes {
+  uint64_t brightness;
+  uint64_t blueRed, green;  // the veil's colour times its opacity, in Darken's lanes
+};
+
+// Two ARGB pixels under a veil, alpha kept: four 16-bit lanes at a time.
+uint64_t Darken(uint64_t two, const VeilLanes& veil) {
+  constexpr uint64_t kOnes = 0x0001000100010001ull, kAlpha = 0xFF000000FF000000ull;
   // v / 255 == (v + 1 + (v >> 8)) >> 8 for every v up to 255 * 255.
   const auto scale = [&](uint64_t lanes) {
-    const uint64_t v = lanes * brightness;
+    const uint64_t v = lanes * veil.brightness;
     return ((v + kOnes + ((v >> 8) & kLanes)) >> 8) & kLanes;
   };
-  const uint64_t blueRed = scale(two & kLanes), greenAlpha = scale((two >> 8) & kLanes);
+  const uint64_t blueRed = scale(two & kLanes) + veil.blueRed;
+  const uint64_t greenAlpha = scale((two >> 8) & kLanes) + veil.green;
   return ((blueRed | (greenAlpha << 8)) & ~kAlpha) | (two & kAlpha);
+}
+
+VeilLanes LanesOf(const FrameRenderer::Veil& veil) {
+  const auto twice = [](uint64_t low, uint64_t high) {
+    return low | high << 16 | low << 32 | high << 48;
+  };
+  return {veil.brightness, twice(veil.blue, veil.red), twice(veil.green, 0)};
 }
 
 }  // namespace
 
-bool FrameRenderer::CopyCompositeDarkened(Uint8 brightness) {
+bool FrameRenderer::CopyCompositeVeiled(const Veil& veil) {
   const size_t pixels = static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_);
   if (compositePixels_.size() != pixels) {
     compositePixels_.resize(pixels);
@@ -221,18 +250,19 @@ bool FrameRenderer::CopyCompositeDarkened(Uint8 brightness) {
       return false;
     }
   }
-  return StreamDarkened(compositePixels_.data(), brightness);
+  return StreamVeiled(compositePixels_.data(), veil);
 }
 
-bool FrameRenderer::DarkenPainted(Uint8 brightness) {
+bool FrameRenderer::VeilPainted(const Veil& veil) {
   scratch_.resize(static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_));
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, scratch_.data(),
                            outputWidth_ * 4) != 0)
     return false;
-  return StreamDarkened(scratch_.data(), brightness);
+  return StreamVeiled(scratch_.data(), veil);
 }
 
-bool FrameRenderer::StreamDarkened(const Uint32* pixels, Uint8 brightness) {
+bool FrameRenderer::StreamVeiled(const Uint32* pixels, const Veil& veil) {
+  const VeilLanes lanes = LanesOf(veil);
   if (!darkened_) {
     darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
@@ -251,10 +281,10 @@ bool FrameRenderer::StreamDarkened(const Uint32* pixels, Uint8 brightness) {
     for (; x + 2 <= width; x += 2) {
       uint64_t two;
       std::memcpy(&two, from + x, sizeof two);
-      two = Darken(two, brightness);
+      two = Darken(two, lanes);
       std::memcpy(to + x, &two, sizeof two);
     }
-    if (x < width) to[x] = static_cast<Uint32>(Darken(from[x], brightness));
+    if (x < width) to[x] = static_cast<Uint32>(Darken(from[x], lanes));
   }
   SDL_UnlockTexture(darkened_.get());
   SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr);
@@ -281,11 +311,10 @@ void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) 
     const engine::Affine rectToPixels = toPixels * command.world;
     switch (command.kind) {
       case DrawKind::Fill:
-        // A dialog's dimming in software: darkening what lies beneath here is cheaper than the
+        // A dialog's dimming in software: veiling what lies beneath here is cheaper than the
         // renderer's blend (opaque or clear veils are cheap either way).
-        if (i > 0 && software_ && CoversCanvasInBlack(command) && Channel(command.color.a) > 0 &&
-            Channel(command.color.a) < 255 &&
-            DarkenPainted(static_cast<Uint8>(255 - Channel(command.color.a))))
+        if (i > 0 && software_ && IsVeil(command) && Channel(command.color.a) > 0 &&
+            Channel(command.color.a) < 255 && VeilPainted(VeilOf(command)))
           break;
         PaintFill(command, rectToPixels);
         break;

@@ -59,6 +59,13 @@ class FrameRenderer {
 
   size_t TextureBytes() const { return sprites_.Bytes() + text_.Bytes(); }
 
+ public:
+  // A translucent fill over the whole canvas: what is beneath keeps brightness / 255 of its
+  // colour, and the veil's colour times its opacity is added.
+  struct Veil {
+    Uint8 brightness, red, green, blue;
+  };
+
  private:
   // The pixel size a sprite command is drawn at; false when it covers no pixel.
   bool SpriteSize(const DrawCommand& command, const Placement& placement,
@@ -69,13 +76,13 @@ class FrameRenderer {
   void PaintCommands(const DrawList& list, size_t from, size_t to);
   // The composite holding list[0, count), made anew; false when the renderer has no targets.
   bool Compose(const DrawList& list, size_t count);
-  // Copies the composite darkened to `brightness` / 255, computed here rather than by the
-  // renderer's modulated blit (several times faster in software); false when it cannot.
-  bool CopyCompositeDarkened(Uint8 brightness);
+  // Copies the composite under a veil, computed here rather than by the renderer's blend
+  // (several times faster in software); false when it cannot.
+  bool CopyCompositeVeiled(const Veil& veil);
   // The same over what the current target holds so far.
-  bool DarkenPainted(Uint8 brightness);
-  // Copies `pixels` (the output's size) darkened onto the current target.
-  bool StreamDarkened(const Uint32* pixels, Uint8 brightness);
+  bool VeilPainted(const Veil& veil);
+  // Copies `pixels` (the output's size) under the veil onto the current target.
+  bool StreamVeiled(const Uint32* pixels, const Veil& veil);
   void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);

@@ -1,4 +1,6 @@
 // Painting scenes offscreen: sprites, layers, placeholders, fills, text and screenshots.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/offscreen.h"
@@ -378,12 +380,19 @@ INSTANTIATE_TEST_SUITE_P(Veils, FadeFramesTest,
                                          FadeCase{"#00000000", 203, 311},
                                          FadeCase{"#00000000", 240, 320}));
 
-// A black veil at opacity a leaves each colour channel c at c * (255 - a) / 255, rounded down,
-// as a blended fill does, whether painted over the room or over its composite.
-TEST_F(OffscreenRenderTest, BlackVeilDarkensEveryChannelAsABlendedFill) {
+// A veil of colour v at opacity a leaves each colour channel c at c * (255 - a) / 255 +
+// v * a / 255, each rounded down, as a blended fill does, whether painted over the room or over
+// its composite.
+class VeilArithmeticTest : public OffscreenRenderTest, public testing::WithParamInterface<Rgba> {};
+
+TEST_P(VeilArithmeticTest, EveryChannelAsABlendedFill) {
+  const Rgba v = GetParam();
+  char colour[16];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x00", v.r, v.g, v.b);
   std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
-  scene.insert(scene.rfind(']'), R"(, {"name": "Veil", "rect": {"size": [720, 1280]},
-      "components": [{"type": "Image", "color": "#00000000", "raycastTarget": false}]})");
+  scene.insert(scene.rfind(']'), std::string(R"(, {"name": "Veil", "rect": {"size": [720, 1280]},
+      "components": [{"type": "Image", "color": ")") +
+                                     colour + R"(", "raycastTarget": false}]})");
   ASSERT_TRUE(fx.Install(scene));
   fx.Frames(1);
   OffscreenRenderer room(sprites, 180, 320), veiled(sprites, 180, 320);
@@ -400,13 +409,19 @@ TEST_F(OffscreenRenderTest, BlackVeilDarkensEveryChannelAsABlendedFill) {
       for (int y = 0; y < 320; ++y) {
         for (int x = 0; x < 180; ++x) {
           const Rgba c = room.PixelAt(x, y), d = veiled.PixelAt(x, y);
-          const auto dark = [&](int v) { return v * (255 - alpha) / 255; };
-          wrong += d.r != dark(c.r) || d.g != dark(c.g) || d.b != dark(c.b);
+          const auto veiled = [&](int room, int veil) {
+            return room * (255 - alpha) / 255 + veil * alpha / 255;
+          };
+          wrong += d.r != veiled(c.r, v.r) || d.g != veiled(c.g, v.g) || d.b != veiled(c.b, v.b);
         }
       }
       EXPECT_EQ(wrong, 0) << "opacity " << alpha << (whole ? ", painted whole" : ", composed");
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Colours, VeilArithmeticTest,
+                         testing::Values(Rgba{0, 0, 0, 255}, Rgba{0x0a, 0x07, 0x0c, 255},
+                                         Rgba{0xff, 0x80, 0x01, 255}));
 
 }  // namespace
