@@ -155,6 +155,7 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  bool veiledComposite = false;
   if (composed > 0) {
     // A veil over the whole canvas straight above the composite (a fade, a dialog's dimming)
     // is the composite's copy darkened: one pass instead of a copy and a blend. In software
@@ -163,6 +164,7 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
     const DrawCommand* veil = composed < list.size() ? &list[composed] : nullptr;
     if (veil && software_ && IsVeil(*veil) && CopyCompositeVeiled(VeilOf(*veil))) {
       ++composed;
+      veiledComposite = true;
     } else {
       Uint8 brightness = 255;
       if (veil && IsVeil(*veil) && IsBlack(*veil)) {
@@ -179,6 +181,12 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
     SDL_RenderClear(renderer_);
   }
   PaintCommands(list, composed, list.size());
+  // What a fade keeps between its frames is given back once the fade is over: it is two
+  // screens' worth.
+  if (!veiledComposite) {
+    darkened_.reset();
+    std::vector<Uint32>().swap(compositePixels_);
+  }
   previous_ = list;
   sprites_.EndFrame();
   text_.EndFrame();
@@ -254,41 +262,58 @@ bool FrameRenderer::CopyCompositeVeiled(const Veil& veil) {
 }
 
 bool FrameRenderer::VeilPainted(const Veil& veil) {
-  scratch_.resize(static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, scratch_.data(),
-                           outputWidth_ * 4) != 0)
-    return false;
-  return StreamVeiled(scratch_.data(), veil);
+  // Read straight into the streamed texture and veiled there.
+  if (!MakeDarkened()) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(darkened_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  if (read) VeilRows(pixels, pitch, pixels, pitch, veil);
+  SDL_UnlockTexture(darkened_.get());
+  return read && SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr) == 0;
 }
 
-bool FrameRenderer::StreamVeiled(const Uint32* pixels, const Veil& veil) {
+bool FrameRenderer::MakeDarkened() {
+  if (darkened_) return true;
+  darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
+  if (!darkened_) return false;
+  SDL_SetTextureBlendMode(darkened_.get(), SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void FrameRenderer::VeilRows(const void* from, int fromPitch, void* to, int toPitch,
+                             const Veil& veil) const {
   const VeilLanes lanes = LanesOf(veil);
-  if (!darkened_) {
-    darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
-    if (!darkened_) return false;
-    SDL_SetTextureBlendMode(darkened_.get(), SDL_BLENDMODE_NONE);
-  }
-  void* out = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(darkened_.get(), nullptr, &out, &pitch) != 0) return false;
   const size_t width = static_cast<size_t>(outputWidth_);
   for (int y = 0; y < outputHeight_; ++y) {
-    const Uint32* from = pixels + static_cast<size_t>(y) * width;
-    Uint32* to =
-        reinterpret_cast<Uint32*>(static_cast<Uint8*>(out) + static_cast<ptrdiff_t>(y) * pitch);
+    const Uint8* in = static_cast<const Uint8*>(from) + static_cast<ptrdiff_t>(y) * fromPitch;
+    Uint8* out = static_cast<Uint8*>(to) + static_cast<ptrdiff_t>(y) * toPitch;
     size_t x = 0;
     for (; x + 2 <= width; x += 2) {
       uint64_t two;
-      std::memcpy(&two, from + x, sizeof two);
+      std::memcpy(&two, in + x * 4, sizeof two);
       two = Darken(two, lanes);
-      std::memcpy(to + x, &two, sizeof two);
+      std::memcpy(out + x * 4, &two, sizeof two);
     }
-    if (x < width) to[x] = static_cast<Uint32>(Darken(from[x], lanes));
+    if (x < width) {
+      Uint32 one;
+      std::memcpy(&one, in + x * 4, sizeof one);
+      one = static_cast<Uint32>(Darken(one, lanes));
+      std::memcpy(out + x * 4, &one, sizeof one);
+    }
   }
+}
+
+bool FrameRenderer::StreamVeiled(const Uint32* pixels, const Veil& veil) {
+  if (!MakeDarkened()) return false;
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(darkened_.get(), nullptr, &out, &pitch) != 0) return false;
+  VeilRows(pixels, outputWidth_ * 4, out, pitch, veil);
   SDL_UnlockTexture(darkened_.get());
-  SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr);
-  return true;
+  return SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr) == 0;
 }
 
 void FrameRenderer::ForgetComposite() {

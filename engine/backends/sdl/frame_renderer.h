@@ -83,6 +83,9 @@ class FrameRenderer {
   bool VeilPainted(const Veil& veil);
   // Copies `pixels` (the output's size) under the veil onto the current target.
   bool StreamVeiled(const Uint32* pixels, const Veil& veil);
+  bool MakeDarkened();
+  // Rows of the output's size under the veil; `from` may be `to`.
+  void VeilRows(const void* from, int fromPitch, void* to, int toPitch, const Veil& veil) const;
   void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
@@ -105,7 +108,6 @@ class FrameRenderer {
   bool software_;                        // the renderer paints on the processor
   std::vector<Uint32> compositePixels_;  // the composite read back, once a veil needs it
   TexturePtr darkened_;                  // the composite darkened, streamed each frame
-  std::vector<Uint32> scratch_;          // a target's pixels read back to darken them
 };
 
 }  // namespace engine::sdl
