@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -12,10 +13,23 @@ namespace {
 
 bool AxisAligned(const engine::Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
+// The canvas's pixels in the output: what every command is clipped to.
+SDL_Rect CanvasPixels(const Letterbox& box) {
+  return {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
+          static_cast<int>(std::lround(engine::kCanvasWidth * box.scale)),
+          static_cast<int>(std::lround(engine::kCanvasHeight * box.scale))};
+}
+
 // Pixels to rasterise a side of `length` pixels at: whole, at least one, within the cap. A hair
 // over a whole number (float noise) does not cost a column of blur.
 int RasterSide(float length) {
   return std::clamp(static_cast<int>(std::ceil(length - 0.05f)), 1, SpriteCache::kMaxSide);
+}
+
+bool PaintsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -25,12 +39,15 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const engine::SpriteCatalog
     : renderer_(renderer),
       catalog_(sprites),
       sprites_(renderer, kSpriteBudgetBytes, kLayerBudgetBytes),
-      text_(renderer, std::move(fontPath), kTextBudgetBytes) {}
+      text_(renderer, std::move(fontPath), kTextBudgetBytes),
+      software_(PaintsInSoftware(renderer)) {}
 
 void FrameRenderer::AttachRenderer(SDL_Renderer* renderer) {
   ForgetComposite();
   targetsFailed_ = false;
   renderer_ = renderer;
+  darkened_.reset();
+  software_ = PaintsInSoftware(renderer);
   sprites_.AttachRenderer(renderer);
   text_.AttachRenderer(renderer);
 }
@@ -65,6 +82,7 @@ void FrameRenderer::PrepareSprites(const DrawList& list, const Letterbox& box) {
 
 void FrameRenderer::DropTextures() {
   ForgetComposite();
+  darkened_.reset();
   sprites_.Clear();
   text_.Clear();
 }
@@ -77,6 +95,33 @@ size_t CommonStart(const DrawList& a, const DrawList& b) {
   size_t i = 0;
   while (i < n && a[i] == b[i]) ++i;
   return i;
+}
+
+// A command reaching over every edge of the canvas.
+bool CoversCanvas(const DrawCommand& command) {
+  if (!AxisAligned(command.world)) return false;
+  const float hx = command.size.x / 2, hy = command.size.y / 2;
+  const engine::Vec2 topLeft = command.world.Apply({-hx, -hy});
+  const engine::Vec2 bottomRight = command.world.Apply({hx, hy});
+  return topLeft.x <= 0 && topLeft.y <= 0 && bottomRight.x >= engine::kCanvasWidth &&
+         bottomRight.y >= engine::kCanvasHeight;
+}
+
+// A fill over the whole canvas.
+bool IsVeil(const DrawCommand& command) {
+  return command.kind == DrawKind::Fill && CoversCanvas(command);
+}
+
+FrameRenderer::Veil VeilOf(const DrawCommand& command) {
+  const engine::Color& c = command.color;
+  const unsigned a = Channel(c.a);
+  const auto tint = [a](float channel) { return static_cast<Uint8>(Channel(channel) * a / 255); };
+  return {static_cast<Uint8>(255 - a), tint(c.r), tint(c.g), tint(c.b)};
+}
+
+bool IsBlack(const DrawCommand& command) {
+  const engine::Color& c = command.color;
+  return Channel(c.r) == 0 && Channel(c.g) == 0 && Channel(c.b) == 0;
 }
 
 // Below this many unchanged commands a composite saves less than its copy costs.
@@ -110,15 +155,38 @@ void FrameRenderer::Paint(const DrawList& list, int outputWidth, int outputHeigh
   }
 
   SDL_RenderSetClipRect(renderer_, nullptr);
+  bool veiledComposite = false;
   if (composed > 0) {
-    SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+    // A veil over the whole canvas straight above the composite (a fade, a dialog's dimming)
+    // is the composite's copy darkened: one pass instead of a copy and a blend. In software
+    // any colour is done here; the GPU modulates its copy for a black one. The bars are black
+    // in the composite, and stay so under a black veil.
+    const DrawCommand* veil = composed < list.size() ? &list[composed] : nullptr;
+    if (veil && software_ && IsVeil(*veil) && CopyCompositeVeiled(VeilOf(*veil))) {
+      ++composed;
+      veiledComposite = true;
+    } else {
+      Uint8 brightness = 255;
+      if (veil && IsVeil(*veil) && IsBlack(*veil)) {
+        brightness = static_cast<Uint8>(255 - Channel(veil->color.a));
+        ++composed;
+      }
+      SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(composite_.get(), brightness, brightness, brightness);
+      SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+    }
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
   PaintCommands(list, composed, list.size());
+  // What a fade keeps between its frames is given back once the fade is over: it is two
+  // screens' worth.
+  if (!veiledComposite) {
+    darkened_.reset();
+    std::vector<Uint32>().swap(compositePixels_);
+  }
   previous_ = list;
   sprites_.EndFrame();
   text_.EndFrame();
@@ -139,12 +207,119 @@ bool FrameRenderer::Compose(const DrawList& list, size_t count) {
   PaintCommands(list, 0, count);
   SDL_SetRenderTarget(renderer_, nullptr);
   compositeOf_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
+  compositePixels_.clear();
   return true;
+}
+
+namespace {
+
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+
+// Per channel: c * brightness / 255 + tint, each product rounded down, as the renderer's blended
+// fill computes a translucent colour over c.
+struct VeilLanes {
+  uint64_t brightness;
+  uint64_t blueRed, green;  // the veil's colour times its opacity, in Darken's lanes
+};
+
+// Two ARGB pixels under a veil, alpha kept: four 16-bit lanes at a time.
+uint64_t Darken(uint64_t two, const VeilLanes& veil) {
+  constexpr uint64_t kOnes = 0x0001000100010001ull, kAlpha = 0xFF000000FF000000ull;
+  // v / 255 == (v + 1 + (v >> 8)) >> 8 for every v up to 255 * 255.
+  const auto scale = [&](uint64_t lanes) {
+    const uint64_t v = lanes * veil.brightness;
+    return ((v + kOnes + ((v >> 8) & kLanes)) >> 8) & kLanes;
+  };
+  const uint64_t blueRed = scale(two & kLanes) + veil.blueRed;
+  const uint64_t greenAlpha = scale((two >> 8) & kLanes) + veil.green;
+  return ((blueRed | (greenAlpha << 8)) & ~kAlpha) | (two & kAlpha);
+}
+
+VeilLanes LanesOf(const FrameRenderer::Veil& veil) {
+  const auto twice = [](uint64_t low, uint64_t high) {
+    return low | high << 16 | low << 32 | high << 48;
+  };
+  return {veil.brightness, twice(veil.blue, veil.red), twice(veil.green, 0)};
+}
+
+}  // namespace
+
+bool FrameRenderer::CopyCompositeVeiled(const Veil& veil) {
+  const size_t pixels = static_cast<size_t>(outputWidth_) * static_cast<size_t>(outputHeight_);
+  if (compositePixels_.size() != pixels) {
+    compositePixels_.resize(pixels);
+    const bool read = SDL_SetRenderTarget(renderer_, composite_.get()) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           compositePixels_.data(), outputWidth_ * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!read) {
+      compositePixels_.clear();
+      software_ = false;  // the renderer's own modulated copy from now on
+      return false;
+    }
+  }
+  return StreamVeiled(compositePixels_.data(), veil);
+}
+
+bool FrameRenderer::VeilPainted(const Veil& veil) {
+  // Read straight into the streamed texture and veiled there.
+  if (!MakeDarkened()) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(darkened_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  if (read) VeilRows(pixels, pitch, pixels, pitch, veil);
+  SDL_UnlockTexture(darkened_.get());
+  return read && SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr) == 0;
+}
+
+bool FrameRenderer::MakeDarkened() {
+  if (darkened_) return true;
+  darkened_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, outputWidth_, outputHeight_));
+  if (!darkened_) return false;
+  SDL_SetTextureBlendMode(darkened_.get(), SDL_BLENDMODE_NONE);
+  return true;
+}
+
+void FrameRenderer::VeilRows(const void* from, int fromPitch, void* to, int toPitch,
+                             const Veil& veil) const {
+  const VeilLanes lanes = LanesOf(veil);
+  const size_t width = static_cast<size_t>(outputWidth_);
+  for (int y = 0; y < outputHeight_; ++y) {
+    const Uint8* in = static_cast<const Uint8*>(from) + static_cast<ptrdiff_t>(y) * fromPitch;
+    Uint8* out = static_cast<Uint8*>(to) + static_cast<ptrdiff_t>(y) * toPitch;
+    size_t x = 0;
+    for (; x + 2 <= width; x += 2) {
+      uint64_t two;
+      std::memcpy(&two, in + x * 4, sizeof two);
+      two = Darken(two, lanes);
+      std::memcpy(out + x * 4, &two, sizeof two);
+    }
+    if (x < width) {
+      Uint32 one;
+      std::memcpy(&one, in + x * 4, sizeof one);
+      one = static_cast<Uint32>(Darken(one, lanes));
+      std::memcpy(out + x * 4, &one, sizeof one);
+    }
+  }
+}
+
+bool FrameRenderer::StreamVeiled(const Uint32* pixels, const Veil& veil) {
+  if (!MakeDarkened()) return false;
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(darkened_.get(), nullptr, &out, &pitch) != 0) return false;
+  VeilRows(pixels, outputWidth_ * 4, out, pitch, veil);
+  SDL_UnlockTexture(darkened_.get());
+  return SDL_RenderCopy(renderer_, darkened_.get(), nullptr, nullptr) == 0;
 }
 
 void FrameRenderer::ForgetComposite() {
   composite_.reset();
   compositeOf_.clear();
+  compositePixels_.clear();
   previous_.clear();
 }
 
@@ -152,10 +327,7 @@ void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) 
   const Letterbox& box = box_;
   if (box.scale <= 0 || from >= to) return;
   // Nothing spills into the bars.
-  SDL_Rect canvas{static_cast<int>(std::lround(box.offsetX)),
-                  static_cast<int>(std::lround(box.offsetY)),
-                  static_cast<int>(std::lround(engine::kCanvasWidth * box.scale)),
-                  static_cast<int>(std::lround(engine::kCanvasHeight * box.scale))};
+  const SDL_Rect canvas = CanvasPixels(box);
   SDL_RenderSetClipRect(renderer_, &canvas);
   const engine::Affine toPixels = engine::Affine::Translate({box.offsetX, box.offsetY}) *
                                   engine::Affine::Scale(box.scale, box.scale);
@@ -164,6 +336,11 @@ void FrameRenderer::PaintCommands(const DrawList& list, size_t from, size_t to) 
     const engine::Affine rectToPixels = toPixels * command.world;
     switch (command.kind) {
       case DrawKind::Fill:
+        // A dialog's dimming in software: veiling what lies beneath here is cheaper than the
+        // renderer's blend (opaque or clear veils are cheap either way).
+        if (i > 0 && software_ && IsVeil(command) && Channel(command.color.a) > 0 &&
+            Channel(command.color.a) < 255 && VeilPainted(VeilOf(command)))
+          break;
         PaintFill(command, rectToPixels);
         break;
       case DrawKind::Sprite:
@@ -183,6 +360,13 @@ void FrameRenderer::PaintFill(const DrawCommand& command, const engine::Affine& 
   SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), alpha);
   const float hx = command.size.x / 2, hy = command.size.y / 2;
+  if (CoversCanvas(command)) {
+    // Exactly the canvas's pixels, however the letterbox's edges round: a fade's darkened copy
+    // of the composite (see Paint) must match it.
+    const SDL_Rect canvas = CanvasPixels(box_);
+    SDL_RenderFillRect(renderer_, &canvas);
+    return;
+  }
   if (AxisAligned(m)) {
     engine::Vec2 topLeft = m.Apply({-hx, -hy}), bottomRight = m.Apply({hx, hy});
     SDL_FRect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <SDL.h>
 
@@ -58,6 +59,13 @@ class FrameRenderer {
 
   size_t TextureBytes() const { return sprites_.Bytes() + text_.Bytes(); }
 
+ public:
+  // A translucent fill over the whole canvas: what is beneath keeps brightness / 255 of its
+  // colour, and the veil's colour times its opacity is added.
+  struct Veil {
+    Uint8 brightness, red, green, blue;
+  };
+
  private:
   // The pixel size a sprite command is drawn at; false when it covers no pixel.
   bool SpriteSize(const DrawCommand& command, const Placement& placement,
@@ -68,6 +76,16 @@ class FrameRenderer {
   void PaintCommands(const DrawList& list, size_t from, size_t to);
   // The composite holding list[0, count), made anew; false when the renderer has no targets.
   bool Compose(const DrawList& list, size_t count);
+  // Copies the composite under a veil, computed here rather than by the renderer's blend
+  // (several times faster in software); false when it cannot.
+  bool CopyCompositeVeiled(const Veil& veil);
+  // The same over what the current target holds so far.
+  bool VeilPainted(const Veil& veil);
+  // Copies `pixels` (the output's size) under the veil onto the current target.
+  bool StreamVeiled(const Uint32* pixels, const Veil& veil);
+  bool MakeDarkened();
+  // Rows of the output's size under the veil; `from` may be `to`.
+  void VeilRows(const void* from, int fromPitch, void* to, int toPitch, const Veil& veil) const;
   void PaintFill(const DrawCommand& command, const engine::Affine& toPixels);
   void PaintSprite(const DrawCommand& command, const Placement& placement);
   void PaintPlaceholder(SDL_FRect dst, const Placement& placement, float alpha);
@@ -86,7 +104,10 @@ class FrameRenderer {
   DrawList previous_;     // the last frame painted
   TexturePtr composite_;  // compositeOf_ painted, bars and all, at the output's size
   DrawList compositeOf_;
-  bool targetsFailed_ = false;  // the renderer cannot draw into textures: always paint all
+  bool targetsFailed_ = false;           // the renderer cannot draw into textures: always paint all
+  bool software_;                        // the renderer paints on the processor
+  std::vector<Uint32> compositePixels_;  // the composite read back, once a veil needs it
+  TexturePtr darkened_;                  // the composite darkened, streamed each frame
 };
 
 }  // namespace engine::sdl

@@ -1,4 +1,6 @@
 // Painting scenes offscreen: sprites, layers, placeholders, fills, text and screenshots.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/offscreen.h"
@@ -321,21 +323,31 @@ TEST_F(OffscreenRenderTest, MissingFontLeavesLabelsUndrawnAndIsLoggedOnce) {
 }
 
 // Frames of a fade: the room beneath the veil is painted once and copied while only the veil's
-// opacity changes. Each frame must equal a full repaint of the same scene, pixel for pixel,
-// including the frames after the part beneath changed.
-TEST_F(OffscreenRenderTest, FadeFramesFromTheComposedRoomEqualFullRepaints) {
+// opacity changes (a black veil darkens the copy itself). Each frame must equal a full repaint
+// of the same scene, pixel for pixel, including the frames after the part beneath changed, and
+// in an output with bars. Colours only: the frame's alpha is not shown, and blending into the
+// target leaves it a count or two under opaque where translucent edges were drawn.
+struct FadeCase {
+  const char* veilColor;
+  int width, height;
+};
+
+class FadeFramesTest : public OffscreenRenderTest, public testing::WithParamInterface<FadeCase> {};
+
+TEST_P(FadeFramesTest, FromTheComposedRoomEqualFullRepaints) {
+  const FadeCase& c = GetParam();
   std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
-  const std::string veil =
-      R"({"name": "Veil", "rect": {"size": [720, 1280]},
-          "components": [{"type": "Image", "color": "#10203000", "raycastTarget": false}]})";
+  const std::string veil = std::string(R"({"name": "Veil", "rect": {"size": [720, 1280]},
+          "components": [{"type": "Image", "color": ")") +
+                           c.veilColor + R"(", "raycastTarget": false}]})";
   scene.insert(scene.rfind(']'), "," + veil);  // the last root object: on top, as a fader
   ASSERT_TRUE(fx.Install(scene));
   engine::GameObject* veilObject = fx.Find("Veil");
   ASSERT_NE(veilObject, nullptr);
   fx.Frames(1);
-  OffscreenRenderer kept(sprites, 180, 320), fresh(sprites, 180, 320);
+  OffscreenRenderer kept(sprites, c.width, c.height), fresh(sprites, c.width, c.height);
   auto* image = veilObject->GetComponent<engine::Image>();
-  const float alphas[] = {0.2f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f};
+  const float alphas[] = {0.2f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f, 0.0f};
   for (size_t frame = 0; frame < std::size(alphas); ++frame) {
     image->color.a = alphas[frame];
     if (frame == 4) fx.Find("Chest")->SetActive(false);  // beneath the veil: composed anew
@@ -343,12 +355,73 @@ TEST_F(OffscreenRenderTest, FadeFramesFromTheComposedRoomEqualFullRepaints) {
     ASSERT_TRUE(kept.Render(*fx.engine));
     fresh.ForgetComposite();
     ASSERT_TRUE(fresh.Render(*fx.engine));
-    int different = 0;
-    for (int y = 0; y < 320; ++y) {
-      for (int x = 0; x < 180; ++x) different += !(kept.PixelAt(x, y) == fresh.PixelAt(x, y));
+    int different = 0, dark = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const Rgba a = kept.PixelAt(x, y), b = fresh.PixelAt(x, y);
+        different += a.r != b.r || a.g != b.g || a.b != b.b;
+        dark += a.r == 0 && a.g == 0 && a.b == 0;
+      }
     }
     EXPECT_EQ(different, 0) << "frame " << frame;
+    // The veil was painted: fully opaque black leaves nothing else, none leaves the room.
+    if (alphas[frame] == 1.0f && c.veilColor[1] == '0' && c.veilColor[2] == '0') {
+      EXPECT_EQ(dark, c.width * c.height) << "frame " << frame;
+    }
+    if (alphas[frame] == 0.0f) {
+      EXPECT_LT(dark, c.width * c.height / 2) << "frame " << frame;
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Veils, FadeFramesTest,
+                         testing::Values(FadeCase{"#10203000", 180, 320},
+                                         FadeCase{"#00000000", 180, 320},
+                                         FadeCase{"#00000000", 203, 311},
+                                         FadeCase{"#00000000", 240, 320}));
+
+// A veil of colour v at opacity a leaves each colour channel c at c * (255 - a) / 255 +
+// v * a / 255, each rounded down, as a blended fill does, whether painted over the room or over
+// its composite.
+class VeilArithmeticTest : public OffscreenRenderTest, public testing::WithParamInterface<Rgba> {};
+
+TEST_P(VeilArithmeticTest, EveryChannelAsABlendedFill) {
+  const Rgba v = GetParam();
+  char colour[16];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x00", v.r, v.g, v.b);
+  std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
+  scene.insert(scene.rfind(']'), std::string(R"(, {"name": "Veil", "rect": {"size": [720, 1280]},
+      "components": [{"type": "Image", "color": ")") +
+                                     colour + R"(", "raycastTarget": false}]})");
+  ASSERT_TRUE(fx.Install(scene));
+  fx.Frames(1);
+  OffscreenRenderer room(sprites, 180, 320), veiled(sprites, 180, 320);
+  ASSERT_TRUE(room.Render(*fx.engine));
+  ASSERT_TRUE(veiled.Render(*fx.engine));  // composes the room for the frames after
+  auto* image = fx.Find("Veil")->GetComponent<engine::Image>();
+  for (const int alpha : {51, 153, 254}) {
+    image->color.a = static_cast<float>(alpha) / 255;
+    fx.Frames(1);
+    for (const bool whole : {true, false}) {
+      if (whole) veiled.ForgetComposite();
+      ASSERT_TRUE(veiled.Render(*fx.engine));
+      int wrong = 0;
+      for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 180; ++x) {
+          const Rgba c = room.PixelAt(x, y), d = veiled.PixelAt(x, y);
+          const auto veiled = [&](int room, int veil) {
+            return room * (255 - alpha) / 255 + veil * alpha / 255;
+          };
+          wrong += d.r != veiled(c.r, v.r) || d.g != veiled(c.g, v.g) || d.b != veiled(c.b, v.b);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "opacity " << alpha << (whole ? ", painted whole" : ", composed");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, VeilArithmeticTest,
+                         testing::Values(Rgba{0, 0, 0, 255}, Rgba{0x0a, 0x07, 0x0c, 255},
+                                         Rgba{0xff, 0x80, 0x01, 255}));
 
 }  // namespace
