@@ -63,6 +63,7 @@ struct KeyValueStore::Impl {
   std::map<std::string, FileRecord, std::less<>> files;
   std::set<std::filesystem::path> knownDirectories;
   std::filesystem::path saveDir;
+  uint64_t writes = 0;
 
   FileRecord& Record(const std::string& savePath);
   void Resolve(FileRecord& record);
@@ -287,6 +288,7 @@ bool KeyValueStore::Impl::TrySave(FileRecord& record, const std::string& key, Sa
 
   record.entries = std::move(next);
   record.mainIsGood = true;
+  ++writes;
   if (record.troubled) {
     Log::Debug("save store: " + record.label + " saved again after " +
                std::to_string(record.failedSaves) + " failed attempts");
@@ -360,6 +362,8 @@ std::optional<std::vector<int32_t>> KeyValueStore::LoadIntList(const std::string
     return std::nullopt;
   return std::get<std::vector<int32_t>>(*value);
 }
+
+uint64_t KeyValueStore::Writes() const { return impl_->writes; }
 
 bool KeyValueStore::KeyExists(const std::string& key, const std::string& filePath) {
   return impl_->Find(key, filePath) != nullptr;
