@@ -7,6 +7,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/automation/driver.h"
+#include "engine/backends/sdl/browser_loop.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
@@ -62,7 +63,7 @@ void GameSession::InstallAutomation(engine::Driver& driver) {
   InstallGameAutomation(driver);
 }
 
-int GameSession::RunWindow() {
+engine::sdl::WindowOptions GameSession::WindowSettings() {
   engine::sdl::WindowOptions window;
   window.fontPath = options_.fontPath;
   window.backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
@@ -72,8 +73,28 @@ int GameSession::RunWindow() {
       audio->SetBackend(engine::sdl::CreateMixerBackend(options_.soundDir));
     }
   };
+  return window;
+}
+
+int GameSession::RunWindow() {
+  const engine::sdl::WindowOptions window = WindowSettings();
   return engine::sdl::RunWindow(*engine_, sprites_, window);
 }
+
+#ifdef __EMSCRIPTEN__
+bool GameSession::RunInBrowser(std::function<void()> savesWritten,
+                               std::function<void()> firstFrameShown) {
+  // The loop keeps a reference to its options: they live as long as the session, as the page.
+  browserWindow_ = std::make_unique<engine::sdl::WindowOptions>(WindowSettings());
+  browserWindow_->afterFirstFrame = [then = std::move(browserWindow_->afterFirstFrame),
+                                     shown = std::move(firstFrameShown)] {
+    if (shown) shown();
+    if (then) then();
+  };
+  return engine::sdl::RunWindowInBrowser(*engine_, sprites_, *browserWindow_,
+                                         std::move(savesWritten));
+}
+#endif
 
 std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir) {
   engine::ComponentRegistry registry;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "engine/backends/sdl/window.h"
 #include "engine/core/engine.h"
 #include "engine/data/registry.h"
 #include "engine/data/sprite_catalog.h"
@@ -26,6 +28,12 @@ class GameSession {
   // Screenshots, the game's commands and state keys.
   void InstallAutomation(engine::Driver& driver);
   int RunWindow();
+#ifdef __EMSCRIPTEN__
+  // The browser build: opens the page's canvas and returns; the page's frames run the game.
+  // `savesWritten` runs after each frame in which the save store wrote, `firstFrameShown` once
+  // the first frame is on the canvas.
+  bool RunInBrowser(std::function<void()> savesWritten, std::function<void()> firstFrameShown);
+#endif
 
   static void Register(engine::ComponentRegistry& registry);
   static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir);
@@ -33,11 +41,13 @@ class GameSession {
 
  private:
   void AddSystems();
+  engine::sdl::WindowOptions WindowSettings();
 
   AppOptions options_;
   engine::ComponentRegistry registry_;
   engine::SpriteCatalog sprites_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::sdl::WindowOptions> browserWindow_;
 };
 
 }  // namespace escape

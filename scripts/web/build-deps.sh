@@ -1,0 +1,63 @@
+#!/bin/sh
+# Builds, with emcc, the libraries the browser build links, from Debian's source packages (see
+# fetch-sources.sh), with only what the game uses: FreeType (no zlib, PNG, HarfBuzz), SDL2 (video,
+# events, timers, render; no audio, joysticks or threads), SDL2_image (SVG alone: all the art is
+# SVG) and SDL2_ttf. Installs them into build-web/deps/prefix; a library whose stamp is there is
+# not built again.
+set -eu
+cd "$(dirname "$0")/../.."
+ROOT=$(pwd)/build-web/deps
+SRC=$ROOT/src
+PREFIX=$ROOT/prefix
+JOBS=${JOBS:-$(nproc)}
+mkdir -p "$PREFIX"
+
+./scripts/web/fetch-sources.sh "$SRC" >/dev/null
+
+build() {  # name source-dir cmake-options...
+  name=$1; dir=$2; shift 2
+  stamp=$PREFIX/$name.built
+  [ -f "$stamp" ] && return 0
+  echo "web deps: building $name"
+  rm -rf "$ROOT/work/$name"
+  emcmake cmake -S "$dir" -B "$ROOT/work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
+    -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" >"$ROOT/work-$name.log" 2>&1 ||
+    { cat "$ROOT/work-$name.log"; exit 1; }
+  cmake --build "$ROOT/work/$name" -j "$JOBS" >>"$ROOT/work-$name.log" 2>&1 ||
+    { tail -50 "$ROOT/work-$name.log"; exit 1; }
+  cmake --install "$ROOT/work/$name" >>"$ROOT/work-$name.log" 2>&1
+  rm -rf "$ROOT/work/$name"
+  touch "$stamp"
+}
+
+build freetype "$SRC/freetype-src" \
+  -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+  -DFT_DISABLE_BROTLI=ON
+
+build sdl2 "$SRC/libsdl2-src" \
+  -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+  -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF \
+  -DSDL_SENSOR=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
+  -DSDL_CCACHE=OFF
+
+# Every loader off but SVG (nanosvg, built in).
+build sdl2_image "$SRC/libsdl2-image-src" \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+  -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNG=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=ON \
+  -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
+  -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"
+
+build sdl2_ttf "$SRC/libsdl2-ttf-src" \
+  -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+  -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" \
+  -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a"
+# Header-only pieces from the Debian packages the desktop build uses: nlohmann-json, and the
+# SDL_mixer header (the game opens SDL_mixer at run time; the browser build has none).
+mkdir -p "$PREFIX/include/SDL2"
+rm -rf "$PREFIX/include/nlohmann"
+cp -r /usr/include/nlohmann "$PREFIX/include/nlohmann"
+cp /usr/include/SDL2/SDL_mixer.h "$PREFIX/include/SDL2/"
+echo "web deps in $PREFIX"
