@@ -1,0 +1,248 @@
+#!/usr/bin/env node
+// Plays the browser build in Debian's Chromium, headless, through the DevTools protocol: the page
+// is served from 127.0.0.1 by web/serve.mjs; the title must be painted, a finger's tap must open
+// a stage, a pick-up must reach the item bar, and after a reload the item must still be there.
+// With --script FILE a tests/e2e script then runs in the page through the automation driver.
+// Prints the download size and the first frame's time after navigation; --report FILE writes
+// them as JSON.
+//   node browser_test.mjs --dir build-web [--reference PNG] [--script FILE] [--report FILE]
+// --reference: the desktop renderer's picture of the stage cards (web/test/title.script).
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { startServer } from '../serve.mjs';
+import { decodePng } from './png.mjs';
+
+const CANVAS = { width: 720, height: 1280 };
+const DOWNLOAD_LIMIT = 15 * 1000 * 1000;  // bytes over the wire
+const FIRST_FRAME_LIMIT = 1500;           // ms after navigation
+
+const args = process.argv.slice(2);
+const option = (name) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? args[at + 1] : undefined;
+};
+const dir = option('--dir') || 'build-web';
+const failures = [];
+const check = (ok, what) => {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+};
+
+// Runs one automation command in the page; throws when the command failed.
+async function command(page, line) {
+  const out = await page.evaluate((l) => Module.escapeCommand(l), line);
+  if (/^error: /m.test(out)) throw new Error(`${line}: ${out.trim()}`);
+  return out;
+}
+const state = async (page) => JSON.parse(await command(page, 'state'));
+
+// Waits, in real time, until the game's state satisfies `test`.
+async function until(page, what, test, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (test(last)) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 600)}`);
+}
+
+// The page point over a canvas point, through the letterbox the game draws with.
+async function pagePoint(page, canvasPoint) {
+  const box = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const scale = Math.min(box.width / CANVAS.width, box.height / CANVAS.height);
+  return {
+    x: box.left + (box.width - CANVAS.width * scale) / 2 + canvasPoint.x * scale,
+    y: box.top + (box.height - CANVAS.height * scale) / 2 + canvasPoint.y * scale,
+  };
+}
+
+// Taps an object as a player would: a touch (or a mouse click) on the page over its centre.
+async function tap(page, path, how = 'touch') {
+  const [x, y] = (await command(page, `where ${path}`)).trim().split(/\s+/).map(Number);
+  const p = await pagePoint(page, { x, y });
+  if (how === 'touch') await page.touchscreen.tap(p.x, p.y);
+  else await page.mouse.click(p.x, p.y);
+}
+
+// Taps until the game shows what the tap should open, as a player taps again when a screen was
+// still fading in (its buttons take taps only once it is up); at most three taps.
+async function tapUntil(page, path, what, test, how = 'touch') {
+  for (let attempt = 1; ; attempt++) {
+    await tap(page, path, how);
+    try {
+      return await until(page, what, test, 2000);
+    } catch (e) {
+      if (attempt === 3) throw e;
+    }
+  }
+}
+const held = (st) => st.inventory.some((slot) => slot.item);
+
+async function open(page, url) {
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction('window.Module && Module.escapeFirstFrameAt', { timeout: 30000 });
+  return { firstFrame: await page.evaluate(() => Module.escapeFirstFrameAt), wall: Date.now() - started };
+}
+
+// How far the painted canvas is from a reference picture of the same screen (the desktop
+// renderer's, 720 x 1280): the mean difference of 20 x 20 unit blocks, 0 to 255 a channel.
+function differenceFrom(reference, shot, box) {
+  const blocks = 20;
+  let total = 0, count = 0;
+  for (let by = 0; by < CANVAS.height; by += blocks) {
+    for (let bx = 0; bx < CANVAS.width; bx += blocks) {
+      const mean = (picture, map) => {
+        const sum = [0, 0, 0];
+        let n = 0;
+        for (let y = by + 2; y < by + blocks; y += 4) {
+          for (let x = bx + 2; x < bx + blocks; x += 4) {
+            const [px, py] = map(x, y);
+            const i = (py * picture.width + px) * 4;
+            for (let k = 0; k < 3; k++) sum[k] += picture.pixels[i + k];
+            n++;
+          }
+        }
+        return sum.map((v) => v / n);
+      };
+      const a = mean(reference, (x, y) => [x, y]);
+      const b = mean(shot, (x, y) => [Math.floor(box.x + x * box.scale), Math.floor(box.y + y * box.scale)]);
+      for (let k = 0; k < 3; k++) total += Math.abs(a[k] - b[k]);
+      count += 3;
+    }
+  }
+  return total / count;
+}
+
+// The title as painted: the canvas in the middle of black bars, and, given a reference, the
+// same picture the desktop renderer paints (waits up to 3 s for the screen's fade to settle).
+async function checkPainted(page, referencePath) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const reference = referencePath ? decodePng(readFileSync(referencePath)) : null;
+  let difference = Infinity, shot;
+  for (let tries = 0; tries < 15; tries++) {
+    shot = decodePng(await page.screenshot({ type: 'png' }));
+    if (!reference) break;
+    const origin = await pagePoint(page, { x: 0, y: 0 }), end = await pagePoint(page, { x: CANVAS.width, y: CANVAS.height });
+    const box = { x: origin.x * ratio, y: origin.y * ratio, scale: ((end.x - origin.x) * ratio) / CANVAS.width };
+    difference = differenceFrom(reference, shot, box);
+    if (difference < 6) break;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  const { width, height, pixels } = shot;
+  const at = (x, y) => pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3);
+  const corner = at(2, 2), centre = at(width >> 1, height >> 1);
+  check(corner[0] + corner[1] + corner[2] < 30 && centre[0] + centre[1] + centre[2] > 60,
+    'the title is painted, letterboxed: black bars above, art in the middle');
+  if (reference)
+    check(difference < 6, `the title looks as the desktop paints it (mean difference ${difference.toFixed(2)} of 255)`);
+}
+
+async function main() {
+  const { server, url } = await startServer({ dir });
+  const profile = mkdtempSync(join(tmpdir(), 'escape-chromium-'));
+  const flags = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.ESCAPE_CHROMIUM || '/usr/bin/chromium', headless: true,
+    userDataDir: profile, args: flags,
+  });
+  const figures = {};
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
+    page.on('console', (m) => { if (m.type() === 'error') console.log(`console: ${m.text()}`); });
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    const network = await page.createCDPSession();
+    await network.send('Network.enable');
+    await network.send('Network.setCacheDisabled', { cacheDisabled: true });
+    let bytes = 0;
+    network.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+
+    const first = await open(page, url);
+    figures.downloadBytes = bytes;
+    figures.firstFrameMs = Math.round(first.firstFrame);
+    check(bytes > 0 && bytes < DOWNLOAD_LIMIT, `download ${(bytes / 1e6).toFixed(2)} MB (< 15 MB)`);
+    check(first.firstFrame < FIRST_FRAME_LIMIT, `first frame ${first.firstFrame.toFixed(0)} ms after navigation (< ${FIRST_FRAME_LIMIT})`);
+    const canvasPixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(canvasPixels[0] === 780 && canvasPixels[1] === 1688,
+      `the canvas has the device's pixels (${canvasPixels.join(' x ')} at ratio 2)`);
+
+    await until(page, 'the stage cards', (s) => s.tappable.includes('Screen/Tarnwell'));
+    await checkPainted(page, option('--reference'));
+
+    // A touch on the stage card opens the stage's title; a mouse click starts it.
+    await tapUntil(page, 'Screen/Tarnwell', 'the stage title',
+      (st) => st.tappable.includes('Title/Screen/Start'), 'touch');
+    await tapUntil(page, 'Title/Screen/Start', 'the game', (st) => st.screen === 'game', 'mouse');
+    let s = await until(page, 'the game', (st) => st.screen === 'game' && !st.locked);
+    check(s.view === '01', `a tap opened the stage (view ${s.view})`);
+
+    await tapUntil(page, 'Game/Screen/Play/Views/01/UmbrellaStand', 'the umbrella stand',
+      (st) => st.view === '01_02' && st.tappable.includes('Game/Screen/Play/Views/01_02/Bone'));
+    await tapUntil(page, 'Game/Screen/Play/Views/01_02/Bone', 'the bone in the bar', held);
+    s = await state(page);
+    check(s.inventory[0].item === 'Item015', `the pick-up is in the bar (${s.inventory[0].item})`);
+    await page.waitForFunction('Module.escapeSaves.written === Module.escapeSaves.asked && Module.escapeSaves.asked > 0', { timeout: 10000 });
+
+    // A reload continues where the player was.
+    await open(page, url);
+    await until(page, 'the stage cards after the reload', (st) => st.tappable.includes('Screen/Tarnwell'));
+    await tapUntil(page, 'Screen/Tarnwell', 'the stage title after the reload',
+      (st) => st.tappable.includes('Title/Screen/Continue'));
+    await tapUntil(page, 'Title/Screen/Continue', 'the game after the reload', (st) => st.screen === 'game');
+    s = await until(page, 'the controls after the reload', (st) => !st.locked);
+    check(held(s) && s.inventory[0].item === 'Item015',
+      `after the reload the item is still in the bar (${JSON.stringify(s.inventory)})`);
+    check(s.progress.items.Item015 === 'Belonging', 'and the saved progress holds it');
+
+    const script = option('--script');
+    if (script) {
+      // A scripted playthrough in the page, from a fresh save: a new profile's storage.
+      const fresh = await browser.createBrowserContext();
+      const scripted = await fresh.newPage();
+      await scripted.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
+      await open(scripted, url);
+      let line = 0, ran = 0;
+      for (const text of readFileSync(script, 'utf8').split('\n')) {
+        line++;
+        const trimmed = text.trim();
+        if (!trimmed || trimmed.startsWith('#') || trimmed.startsWith('screenshot ')) continue;
+        try {
+          await command(scripted, trimmed);
+          ran++;
+        } catch (e) {
+          check(false, `${script}:${line}: ${e.message}`);
+          break;
+        }
+      }
+      check(failures.length === 0, `${script}: ${ran} commands ran in the page`);
+      await fresh.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  const report = option('--report');
+  if (report) writeFileSync(report, JSON.stringify(figures, null, 2) + '\n');
+  if (failures.length) {
+    console.log(`${failures.length} browser check(s) failed`);
+    process.exit(1);
+  }
+  console.log('browser test passed');
+}
+
+main().catch((e) => {
+  console.log(`FAIL ${e.stack || e}`);
+  process.exit(1);
+});
