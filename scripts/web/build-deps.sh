@@ -56,8 +56,12 @@ build sdl2_ttf "$SRC/libsdl2-ttf-src" \
   -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a"
 # Header-only pieces from the Debian packages the desktop build uses: nlohmann-json, and the
 # SDL_mixer header (the game opens SDL_mixer at run time; the browser build has none).
-mkdir -p "$PREFIX/include/SDL2"
-rm -rf "$PREFIX/include/nlohmann"
-cp -r /usr/include/nlohmann "$PREFIX/include/nlohmann"
-cp /usr/include/SDL2/SDL_mixer.h "$PREFIX/include/SDL2/"
+# Copied once: fresh copies would rebuild every object that includes them.
+if [ ! -f "$PREFIX/headers.copied" ]; then
+  mkdir -p "$PREFIX/include/SDL2"
+  rm -rf "$PREFIX/include/nlohmann"
+  cp -rp /usr/include/nlohmann "$PREFIX/include/nlohmann"
+  cp -p /usr/include/SDL2/SDL_mixer.h "$PREFIX/include/SDL2/"
+  touch "$PREFIX/headers.copied"
+fi
 echo "web deps in $PREFIX"
