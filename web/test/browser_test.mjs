@@ -205,6 +205,33 @@ async function main() {
       `after the reload the item is still in the bar (${JSON.stringify(s.inventory)})`);
     check(s.progress.items.Item015 === 'Belonging', 'and the saved progress holds it');
 
+    // Another window size and pixel ratio: the canvas follows, in device pixels, and a tap still
+    // lands where the finger is.
+    await page.setViewport({ width: 500, height: 700, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.waitForFunction(() => Module.canvas.width === 1500 && Module.canvas.height === 2100, { timeout: 5000 })
+      .catch(() => {});
+    const resized = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(resized[0] === 1500 && resized[1] === 2100, `the canvas follows the window (${resized.join(' x ')} for 500 x 700 at ratio 3)`);
+    await tapUntil(page, 'Game/Screen/Play/Views/01/UmbrellaStand', 'the umbrella stand in the new size',
+      (st) => st.view === '01_02');
+
+    // The back key: Escape leaves the game through an interstitial, the browser's back button
+    // closes the ad as a phone's back key would.
+    await page.keyboard.press('Escape');
+    s = await until(page, 'the way out after Escape', (st) => st.ads.showing === 'interstitial');
+    check(s.screen === 'title', 'Escape is the back key: the game left through an interstitial');
+    await page.goBack({ timeout: 5000 }).catch(() => {});
+    s = await until(page, 'the ad closed by the back button', (st) => st.ads.showing === null);
+    check(s.screen === 'title' && page.url() === url, "the browser's back button closed the ad and stayed on the page");
+    // The back key on the title quits; a page cannot close, so it offers to start again.
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('status')?.textContent === 'Tap to play again', { timeout: 5000 })
+      .then(() => check(true, 'the back key on the title ended the game, and the page says so'))
+      .catch(() => check(false, 'the back key on the title ended the game, and the page says so'));
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.mouse.click(100, 100)]);
+    await page.waitForFunction('window.Module && Module.escapeFirstFrameAt', { timeout: 30000 });
+    check(true, 'a tap on the ended page starts the game again');
+
     const script = option('--script');
     if (script) {
       // A scripted playthrough in the page, from a fresh save: a new profile's storage.

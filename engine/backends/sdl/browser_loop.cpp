@@ -31,7 +31,12 @@ struct BrowserGame {
 void Pass(void* arg) {
   auto* game = static_cast<BrowserGame*>(arg);
   if (!game->loop.RunPass()) {
+    // The game quit (the back key on its first screen): a page cannot close itself, so it
+    // says so and offers to start again.
     emscripten_cancel_main_loop();
+    EM_ASM({
+      if (Module.escapeEnded) Module.escapeEnded();
+    });
     return;
   }
   // A tap commits its saves within its pass: one write-back covers all of them.
