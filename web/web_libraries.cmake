@@ -1,7 +1,7 @@
 # The libraries of the browser build, compiled with emcc into ESCAPE_WEB_DEPS by
 # scripts/web/build-deps.sh, standing in for the desktop's pkg-config targets.
 set(ESCAPE_WEB_DEPS "${CMAKE_SOURCE_DIR}/build-web/deps/prefix" CACHE PATH "emcc-built libraries")
-if(NOT EXISTS "${ESCAPE_WEB_DEPS}/sdl2_ttf.built")
+if(NOT EXISTS "${ESCAPE_WEB_DEPS}/sdl2_mixer.built")
   message(FATAL_ERROR "${ESCAPE_WEB_DEPS} has no libraries yet: run scripts/web/build-deps.sh (make web does)")
 endif()
 # Saves, scene files and the SDK stand-ins rely on exceptions being caught.
@@ -17,8 +17,10 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_library(escape_web_sdl INTERFACE)
 target_include_directories(escape_web_sdl INTERFACE "${ESCAPE_WEB_DEPS}/include/SDL2")
-target_link_libraries(escape_web_sdl INTERFACE "${ESCAPE_WEB_DEPS}/lib/libSDL2_ttf.a"
+target_link_libraries(escape_web_sdl INTERFACE "${ESCAPE_WEB_DEPS}/lib/libSDL2_mixer.a"
+  "${ESCAPE_WEB_DEPS}/lib/libSDL2_ttf.a"
   "${ESCAPE_WEB_DEPS}/lib/libSDL2_image.a" "${ESCAPE_WEB_DEPS}/lib/libfreetype.a"
   "${ESCAPE_WEB_DEPS}/lib/libSDL2.a")
 add_library(PkgConfig::SDL2 ALIAS escape_web_sdl)
-set(SDL2_MIXER_INCLUDE_DIRS "")
+# The desktop opens SDL_mixer at run time; the browser build links it (SDL_mixer.h is there).
+set(SDL2_MIXER_INCLUDE_DIRS "${ESCAPE_WEB_DEPS}/include/SDL2")

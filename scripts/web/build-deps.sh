@@ -1,9 +1,9 @@
 #!/bin/sh
 # Builds, with emcc, the libraries the browser build links, from Debian's source packages (see
 # fetch-sources.sh), with only what the game uses: FreeType (no zlib, PNG, HarfBuzz), SDL2 (video,
-# events, timers, render; no audio, joysticks or threads), SDL2_image (SVG alone: all the art is
-# SVG) and SDL2_ttf. Installs them into build-web/deps/prefix; a library whose stamp is there is
-# not built again.
+# events, timers, render, audio; no joysticks or threads), SDL2_image (SVG alone: all the art is
+# SVG), SDL2_ttf and SDL2_mixer (WAV alone: the sounds are synthesised WAV files). Installs them
+# into build-web/deps/prefix; a library whose stamp is there is not built again.
 set -eu
 cd "$(dirname "$0")/../.."
 ROOT=$(pwd)/build-web/deps
@@ -35,9 +35,9 @@ build freetype "$SRC/freetype-src" \
   -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
 
-build sdl2 "$SRC/libsdl2-src" \
+build sdl2-audio "$SRC/libsdl2-src" \
   -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-  -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF \
+  -DSDL_DISKAUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF \
   -DSDL_SENSOR=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF \
   -DSDL_CCACHE=OFF
 
@@ -54,14 +54,18 @@ build sdl2_ttf "$SRC/libsdl2-ttf-src" \
   -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" \
   -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a"
-# Header-only pieces from the Debian packages the desktop build uses: nlohmann-json, and the
-# SDL_mixer header (the game opens SDL_mixer at run time; the browser build has none).
+# nlohmann-json, header-only, from the Debian package the desktop build uses.
 # Copied once: fresh copies would rebuild every object that includes them.
 if [ ! -f "$PREFIX/headers.copied" ]; then
   mkdir -p "$PREFIX/include/SDL2"
   rm -rf "$PREFIX/include/nlohmann"
   cp -rp /usr/include/nlohmann "$PREFIX/include/nlohmann"
-  cp -p /usr/include/SDL2/SDL_mixer.h "$PREFIX/include/SDL2/"
   touch "$PREFIX/headers.copied"
 fi
+# The mixer with the WAV loader alone.
+build sdl2_mixer "$SRC/libsdl2-mixer-src" \
+  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
+  -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"
 echo "web deps in $PREFIX"

@@ -184,6 +184,8 @@ async function main() {
     await tapUntil(page, 'Screen/Tarnwell', 'the stage title',
       (st) => st.tappable.includes('Title/Screen/Start'), 'touch');
     await tapUntil(page, 'Title/Screen/Start', 'the game', (st) => st.screen === 'game', 'mouse');
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(audio === 'running', `after the first taps the sound device plays (its state: ${audio})`);
     let s = await until(page, 'the game', (st) => st.screen === 'game' && !st.locked);
     check(s.view === '01', `a tap opened the stage (view ${s.view})`);
 
