@@ -157,10 +157,15 @@ async function main() {
     userDataDir: profile, args: flags,
   });
   const figures = {};
+  const consoleLines = [];
   try {
     const page = await browser.newPage();
     page.on('pageerror', (e) => failures.push(`page error: ${e.message}`));
-    page.on('console', (m) => { if (m.type() === 'error') console.log(`console: ${m.text()}`); });
+    // The game echoes its log to the console: errors are shown, and every line kept for checks.
+    page.on('console', (m) => {
+      consoleLines.push(m.text());
+      if (m.type() === 'error') console.log(`console: ${m.text()}`);
+    });
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     const network = await page.createCDPSession();
     await network.send('Network.enable');
@@ -206,6 +211,8 @@ async function main() {
     check(held(s) && s.inventory[0].item === 'Item015',
       `after the reload the item is still in the bar (${JSON.stringify(s.inventory)})`);
     check(s.progress.items.Item015 === 'Belonging', 'and the saved progress holds it');
+    const missing = consoleLines.filter((l) => l.includes('the font has no glyph'));
+    check(missing.length === 0, `the cut-down font had every glyph drawn so far ${missing.join('; ')}`);
 
     // Another window size and pixel ratio: the canvas follows, in device pixels, and a tap still
     // lands where the finger is.
