@@ -48,7 +48,8 @@ std::unique_ptr<Page>& ThePage() {
 }  // namespace
 
 // One automation command (a line of a tests/e2e script); returns what it printed, then
-// "error: ..." when it failed. Empty before the game started.
+// "error: ..." when it failed, or "quit" once the game has quit (as a script run ends there).
+// Empty before the game started.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   Page* page = ThePage().get();
   if (!page) return "";
@@ -56,6 +57,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* escape_command(const char* line) {
   const std::string error = page->driver.Execute(line ? line : "");
   page->reply = page->out.str();
   if (!error.empty()) page->reply += "error: " + error + "\n";
+  if (page->session.Engine().QuitRequested()) page->reply += "quit\n";
   return page->reply.c_str();
 }
 

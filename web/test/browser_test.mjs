@@ -247,15 +247,19 @@ async function main() {
       const fresh = await browser.createBrowserContext();
       const scripted = await fresh.newPage();
       await scripted.setViewport({ width: 390, height: 844, deviceScaleFactor: 1 });
-      await open(scripted, url);
+      // The script's device profile ("# args: ..." on its first line) goes on the page's URL.
+      const lines = readFileSync(script, 'utf8').split('\n');
+      const profile = /^# args:(.*)$/.exec(lines[0]);
+      await open(scripted, profile ? `${url}?args=${encodeURIComponent(profile[1].trim())}` : url);
       let line = 0, ran = 0;
-      for (const text of readFileSync(script, 'utf8').split('\n')) {
+      for (const text of lines) {
         line++;
         const trimmed = text.trim();
         if (!trimmed || trimmed.startsWith('#') || trimmed.startsWith('screenshot ')) continue;
         try {
-          await command(scripted, trimmed);
+          const out = await command(scripted, trimmed);
           ran++;
+          if (/^quit$/m.test(out)) break;  // the game quit: the script ends, as in a headless run
         } catch (e) {
           check(false, `${script}:${line}: ${e.message}`);
           break;
