@@ -1,5 +1,5 @@
 # Developer shortcuts; ./play and ./test are what the README promises.
-.PHONY: build test asan tsan release run fuzz bench format lint clean stage-pictures web serve-web
+.PHONY: build test asan tsan release run fuzz bench format lint clean stage-pictures kill web serve-web
 build:
 	cmake --preset dev >/dev/null && cmake --build --preset dev
 test:
@@ -16,6 +16,9 @@ bench:
 	cmake --preset release >/dev/null && cmake --build --preset release && ./build-release/escape_bench
 format:
 	find engine game app tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+# The long kill test of the real game (minutes; ctest runs a short one).
+kill:
+	cmake --preset dev >/dev/null && cmake --build --preset dev --target game_kill_full
 tsan:
 	cmake --preset tsan >/dev/null && cmake --build --preset tsan && ctest --preset tsan
 # clang-tidy over every file of the dev build with the checks of .clang-tidy (minutes: not in CI).

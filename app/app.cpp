@@ -7,6 +7,7 @@
 
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/solver/stage_solver.h"
 #include "engine/automation/driver.h"
 #include "engine/core/log.h"
 #include "engine/data/registry.h"
@@ -15,6 +16,8 @@ namespace escape {
 namespace {
 
 int RunHeadless(const AppOptions& options) {
+  // What goes wrong (a save that failed, a scene refused) is seen without asking for the log.
+  engine::Log::SetEchoFrom(engine::LogLevel::Warning);
   GameSession session(options);
   engine::Driver driver(session.Engine(), std::cout, std::cerr);
   session.InstallAutomation(driver);
@@ -37,6 +40,10 @@ int RunApp(int argc, char** argv) {
     std::cerr << "escape: " << error << "\n" << UsageText();
     return 2;
   }
+  if (std::string problem = PathProblem(*options); !problem.empty()) {
+    std::cerr << "escape: " << problem << "\n";
+    return 2;
+  }
   switch (options->mode) {
     case AppOptions::Mode::Help:
       std::cout << UsageText();
@@ -51,7 +58,8 @@ int RunApp(int argc, char** argv) {
       return 0;
     }
     case AppOptions::Mode::ValidateContent: {
-      std::vector<std::string> errors = GameSession::ValidateContent(options->profile.contentDir);
+      std::vector<std::string> errors =
+          GameSession::ValidateContent(options->profile.contentDir, options->fontPath);
       for (const std::string& e : errors) std::cerr << e << "\n";
       if (!errors.empty()) {
         std::cerr << errors.size() << " content error(s)\n";
@@ -59,6 +67,20 @@ int RunApp(int argc, char** argv) {
       }
       std::cout << "content ok\n";
       return 0;
+    }
+    case AppOptions::Mode::Solve: {
+      solver::SolveResult result = solver::Solve(*options);
+      std::cout << solver::Report(result, options->solveStage);
+      if (!options->solveScriptOut.empty() && result.cleared) {
+        std::ofstream script(options->solveScriptOut);
+        script << solver::ClearScript(result, options->solveStage);
+        if (!script) {
+          std::cerr << "cannot write " << options->solveScriptOut << std::endl;
+          return 2;
+        }
+        std::cout << "the way to the clear: " << options->solveScriptOut.string() << "\n";
+      }
+      return solver::ExitStatus(result);
     }
     case AppOptions::Mode::Headless:
       return RunHeadless(*options);

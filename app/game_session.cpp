@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/content_rules/player_rules.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_recipe.h"
@@ -11,9 +12,12 @@
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
+#include "engine/backends/sdl/sprite_checks.h"
 #include "engine/core/log.h"
 #include "engine/data/content_validator.h"
+#include "engine/io/file_system.h"
 #include "engine/io/key_value_store.h"
+#include "engine/io/memory_file_system.h"
 #include "engine/services/sandbox_services.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/scene_layers.h"
@@ -42,7 +46,12 @@ GameSession::GameSession(const AppOptions& options) : options_(options) {
 GameSession::~GameSession() = default;
 
 void GameSession::AddSystems() {
-  engine_->AddSystem(std::make_unique<engine::KeyValueStore>(options_.profile.saveDir));
+  auto store = options_.saveInMemory
+                   ? std::make_unique<engine::KeyValueStore>(
+                         options_.profile.saveDir, std::make_unique<engine::MemoryFileSystem>())
+                   : std::make_unique<engine::KeyValueStore>(options_.profile.saveDir);
+  if (options_.saveEachChange) store->SetCommitMode(engine::KeyValueStore::CommitMode::kEachSave);
+  engine_->AddSystem(std::move(store));
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths). A window plays for real,
   // but opens the device only once its first frame is on screen (RunWindow).
@@ -96,12 +105,20 @@ bool GameSession::RunInBrowser(std::function<void()> savesWritten,
 }
 #endif
 
-std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir) {
+std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir,
+                                                      const std::filesystem::path& fontPath) {
   engine::ComponentRegistry registry;
   Register(registry);
   std::vector<std::string> errors = engine::ValidateScenes(contentDir, registry);
   std::vector<std::string> game = ValidateGameContent(contentDir, registry);
   errors.insert(errors.end(), game.begin(), game.end());
+  std::vector<std::string> player = content_rules::CheckPlayerRules(contentDir, registry, fontPath);
+  errors.insert(errors.end(), player.begin(), player.end());
+  // What the game would only find while playing: art its renderer refuses, broken sounds.
+  for (auto more :
+       {engine::sdl::CheckSpritePictures(contentDir), engine::CheckSoundRecipes(contentDir)}) {
+    errors.insert(errors.end(), more.begin(), more.end());
+  }
   return errors;
 }
 

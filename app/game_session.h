@@ -36,7 +36,8 @@ class GameSession {
 #endif
 
   static void Register(engine::ComponentRegistry& registry);
-  static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir);
+  static std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir,
+                                                  const std::filesystem::path& fontPath = {});
   static std::string LibraryVersions();
 
  private:

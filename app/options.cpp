@@ -2,16 +2,21 @@
 #include "app/options.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <system_error>
 
 namespace escape {
 
 std::string UsageText() {
   return "usage: escape [--headless --script FILE|- [--screenshot-dir DIR]]\n"
          "              [--list-components] [--validate-content] [--version]\n"
+         "              [--solve STAGE [--solve-script FILE] [--solve-max-states N] "
+         "[--solve-every-order]]\n"
          "  device profile: --save-dir DIR --content-dir DIR --platform android|ios\n"
          "                  --system-language NAME --consent-rules apply|none\n"
          "                  --ads fill|nofill|fail --store ok|fail --seed N\n"
-         "  window: --font FILE --sound-dir DIR --exit-after-first-frame\n";
+         "  window: --font FILE --sound-dir DIR --exit-after-first-frame\n"
+         "  saves: --save-commit step|each (each: every save written at once, for tests)\n";
 }
 
 std::filesystem::path DefaultSaveDir() {
@@ -55,11 +60,24 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.mode = AppOptions::Mode::Version;
     } else if (a == "--help" || a == "-h") {
       o.mode = AppOptions::Mode::Help;
+    } else if (a == "--solve-every-order") {
+      o.solveEveryOrder = true;
     } else if (a == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
     } else if (!value(v)) {
       return fail(a.rfind("--", 0) == 0 ? "option " + a + " needs a value or is unknown"
                                         : "unexpected argument " + a);
+    } else if (a == "--solve") {
+      if (v.empty()) return fail("--solve takes a stage scene name");
+      o.mode = AppOptions::Mode::Solve;
+      o.solveStage = v;
+      o.saveInMemory = true;
+    } else if (a == "--solve-script") {
+      o.solveScriptOut = v;
+    } else if (a == "--solve-max-states") {
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 12)
+        return fail("--solve-max-states takes a whole number");
+      o.solveMaxStates = std::stol(v);
     } else if (a == "--script") {
       o.script = v;
     } else if (a == "--screenshot-dir") {
@@ -91,6 +109,9 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       auto store = engine::ParseMode(engine::kStoreModeNames, v);
       if (!store) return fail("--store takes ok or fail");
       o.profile.store = *store;
+    } else if (a == "--save-commit") {
+      if (v != "step" && v != "each") return fail("--save-commit takes step or each");
+      o.saveEachChange = v == "each";
     } else if (a == "--seed") {
       if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 19)
         return fail("--seed takes a whole number");
@@ -107,6 +128,56 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   o.profile.headless = o.mode != AppOptions::Mode::Window;
   return o;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Empty when `file` can be opened and read as a stream of lines: a regular file or a pipe.
+std::string UnreadableFile(const fs::path& file) {
+  std::error_code ec;
+  fs::file_status status = fs::status(file, ec);
+  if (!fs::exists(status)) return "there is no such file";
+  if (fs::is_directory(status)) return "it is a directory";
+  if (!fs::is_regular_file(status) && !fs::is_fifo(status) && !fs::is_character_file(status))
+    return "it is no file";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "it cannot be opened for reading";
+  return {};
+}
+
+// Empty when `dir` is a directory, or (when `mayBeMissing`) nothing yet.
+std::string NotADirectory(const fs::path& dir, bool mayBeMissing) {
+  std::error_code ec;
+  fs::file_status status = fs::status(dir, ec);
+  if (fs::is_directory(status)) return {};
+  if (!fs::exists(status)) return mayBeMissing ? "" : "there is no such directory";
+  return "it is no directory";
+}
+
+}  // namespace
+
+std::string PathProblem(const AppOptions& o) {
+  using Mode = AppOptions::Mode;
+  if (o.mode != Mode::Headless && o.mode != Mode::Window && o.mode != Mode::ValidateContent)
+    return {};
+  auto problem = [](const std::string& what, const fs::path& path, const std::string& why) {
+    return why.empty() ? std::string() : what + " " + path.string() + ": " + why;
+  };
+  std::string found;
+  auto check = [&](std::string next) {
+    if (found.empty()) found = std::move(next);
+  };
+  check(problem("--content-dir", o.profile.contentDir, NotADirectory(o.profile.contentDir, false)));
+  if (o.mode == Mode::ValidateContent) return found;
+  if (o.mode == Mode::Headless && o.script != "-")
+    check(problem("--script", o.script, UnreadableFile(o.script)));
+  check(problem("--save-dir", o.profile.saveDir, NotADirectory(o.profile.saveDir, true)));
+  if (!o.screenshotDir.empty())
+    check(problem("--screenshot-dir", o.screenshotDir, NotADirectory(o.screenshotDir, true)));
+  if (!o.fontPath.empty()) check(problem("--font", o.fontPath, UnreadableFile(o.fontPath)));
+  return found;
 }
 
 }  // namespace escape

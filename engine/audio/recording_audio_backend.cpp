@@ -18,7 +18,7 @@ bool RecordingAudioBackend::HasGroup(const std::string& group) const {
 }
 
 void RecordingAudioBackend::Play(const std::string& group) {
-  events_.push_back({AudioEvent::Kind::Play, group, !muted_, clock_});
+  Record({AudioEvent::Kind::Play, group, !muted_, clock_});
   Instance instance{group, std::nullopt};
   if (lengths_) {
     if (auto it = lengths_->find(group); it != lengths_->end())
@@ -28,13 +28,22 @@ void RecordingAudioBackend::Play(const std::string& group) {
 }
 
 void RecordingAudioBackend::Stop(const std::string& group) {
-  events_.push_back({AudioEvent::Kind::Stop, group, true, clock_});
+  Record({AudioEvent::Kind::Stop, group, true, clock_});
   std::erase_if(playing_, [&](const Instance& i) { return i.group == group; });
 }
 
 void RecordingAudioBackend::SetMuted(bool muted) {
   muted_ = muted;
-  events_.push_back({muted ? AudioEvent::Kind::Mute : AudioEvent::Kind::Unmute, "", true, clock_});
+  Record({muted ? AudioEvent::Kind::Mute : AudioEvent::Kind::Unmute, "", true, clock_});
+}
+
+void RecordingAudioBackend::Record(AudioEvent event) {
+  // Dropping half at once keeps the cost of a record constant on average.
+  if (events_.size() >= 2 * kKeptEvents) {
+    events_.erase(events_.begin(), events_.begin() + static_cast<long>(kKeptEvents));
+    dropped_ += kKeptEvents;
+  }
+  events_.push_back(std::move(event));
 }
 
 void RecordingAudioBackend::Advance(double seconds) {

@@ -1,4 +1,5 @@
-// A back end that records every play, stop and mute instead of making sound; tests read it.
+// A back end that records plays, stops and mutes instead of making sound; tests read it. It keeps
+// the recent history only, so a headless run of millions of commands holds its memory flat.
 #pragma once
 
 #include <map>
@@ -34,10 +35,16 @@ class RecordingAudioBackend : public AudioBackend {
   void SetMuted(bool muted) override;
   void Advance(double seconds) override;
 
+  // The most recent events, oldest first: every one since the last ClearEvents while there have
+  // been fewer than kKeptEvents, never fewer than that many after (older ones are dropped, half
+  // the history at a time).
   const std::vector<AudioEvent>& Events() const { return events_; }
-  // The groups of every Play event, in order.
+  // The groups of the Play events in Events(), in order.
   std::vector<std::string> Played() const;
   void ClearEvents() { events_.clear(); }
+  // How many events were dropped from the front of the history so far.
+  size_t DroppedEvents() const { return dropped_; }
+  static constexpr size_t kKeptEvents = 1024;
   // Instances of `group` playing now (audible or not).
   int PlayingCount(const std::string& group) const;
   bool IsPlaying(const std::string& group) const { return PlayingCount(group) > 0; }
@@ -52,7 +59,10 @@ class RecordingAudioBackend : public AudioBackend {
 
   std::optional<std::map<std::string, double>> lengths_;
   std::vector<AudioEvent> events_;
+  void Record(AudioEvent event);
+
   std::vector<Instance> playing_;
+  size_t dropped_ = 0;
   bool muted_ = false;
   double clock_ = 0;
 };

@@ -253,4 +253,27 @@ std::map<std::string, double> SoundLengthsFromRecipes(const std::filesystem::pat
   return lengths;
 }
 
+std::vector<std::string> CheckSoundRecipes(const std::filesystem::path& contentDir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(contentDir / "sounds", ec)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> errors;
+  for (const fs::path& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      errors.push_back("sounds/" + file.filename().string() + ": cannot be read");
+      continue;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    RecipeResult r = ParseSoundRecipe(text.str(), "sounds/" + file.filename().string());
+    errors.insert(errors.end(), r.errors.begin(), r.errors.end());
+  }
+  return errors;
+}
+
 }  // namespace engine

@@ -73,4 +73,9 @@ RecipeResult LoadSoundRecipe(const std::filesystem::path& file);
 // file stem); unreadable ones are left out. For the recording back end.
 std::map<std::string, double> SoundLengthsFromRecipes(const std::filesystem::path& dir);
 
+// Every error of every recipe <contentDir>/sounds/*.json, each naming its file
+// ("sounds/bell.json: tones[0].length: ..."); a file that is no JSON is one error. For the
+// content check: a damaged recipe would otherwise only drop its sound from the build.
+std::vector<std::string> CheckSoundRecipes(const std::filesystem::path& contentDir);
+
 }  // namespace engine

@@ -3,7 +3,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/data/registry.h"
@@ -32,6 +34,17 @@ std::string HitProblem(const HitInfo& info, const GameObject* wanted) {
     return "covered by " + info.hit->Path();
   }
   return {};
+}
+
+// The whole word as a finite decimal number ("360", "-2.5", "1e3"), or nothing: "360abc", "",
+// "0x10", "nan" and "inf" are no coordinates or durations.
+std::optional<double> WholeNumber(const std::string& word) {
+  if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    return std::nullopt;  // also no hexadecimal, no blanks
+  char* end = nullptr;
+  double value = std::strtod(word.c_str(), &end);
+  if (end != word.c_str() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -147,13 +160,11 @@ std::string Driver::TapCommand(const ScriptCommand& cmd) {
 std::string Driver::TapAtCommand(const ScriptCommand& cmd) {
   const auto& a = cmd.args;
   if (a.size() != 2) return "usage: tap-at X Y";
-  try {
-    TapResult r = engine_.Tap({std::stof(a[0]), std::stof(a[1])});
-    if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
-    engine_.Step(kFixedStep);
-  } catch (const std::exception&) {
-    return "tap-at takes two numbers";
-  }
+  std::optional<double> x = WholeNumber(a[0]), y = WholeNumber(a[1]);
+  if (!x || !y) return "tap-at takes two numbers, not '" + a[0] + "' '" + a[1] + "'";
+  TapResult r = engine_.Tap({static_cast<float>(*x), static_cast<float>(*y)});
+  if (!r.delivered) return "tap at " + a[0] + " " + a[1] + " reached nothing: " + r.reason;
+  engine_.Step(kFixedStep);
   return {};
 }
 
@@ -168,19 +179,17 @@ std::string Driver::KeyCommand(const ScriptCommand& cmd) {
 std::string Driver::WaitCommand(const ScriptCommand& cmd) {
   const auto& a = cmd.args;
   if (a.size() != 1) return "usage: wait SECONDS";
-  double s = 0;
-  try {
-    s = std::stod(a[0]);
-  } catch (const std::exception&) {
-    return "wait takes a number of seconds";
-  }
-  if (!(s >= 0) || s > 36000) return "wait takes 0 to 36000 seconds";
-  Wait(s);
+  std::optional<double> s = WholeNumber(a[0]);
+  if (!s) return "wait takes a number of seconds, not '" + a[0] + "'";
+  if (!(*s >= 0) || *s > 36000) return "wait takes 0 to 36000 seconds";
+  Wait(*s);
   return {};
 }
 
 std::string Driver::StateCommand(const ScriptCommand&) {
-  out_ << State().dump() << std::endl;
+  // A byte that is not UTF-8 (a broken text table, a log line quoting a file) shows as U+FFFD
+  // rather than failing the line.
+  out_ << State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
   return {};
 }
 
@@ -263,9 +272,14 @@ nlohmann::json Driver::State() {
   s["locked"] = false;
   s["progress"] = {{"items", nlohmann::json::object()}, {"flags", nlohmann::json::object()}};
   for (const auto& contribute : contributors_) contribute(engine_, s);
+  // Debug lines as they are; warnings and errors with their level, as standard error shows them.
   s["log"] = nlohmann::json::array();
   for (const LogLine& line : Log::TakeNew(logCursor_)) {
-    if (line.level == LogLevel::Debug) s["log"].push_back(line.text);
+    if (line.level == LogLevel::Debug) {
+      s["log"].push_back(line.text);
+    } else {
+      s["log"].push_back(std::string("[") + LevelName(line.level) + "] " + line.text);
+    }
   }
   return s;
 }
@@ -333,7 +347,9 @@ std::string CheckExpectation(const nlohmann::json& state, const std::string& pat
                              const std::string& op, const nlohmann::json& expected) {
   bool found = false;
   nlohmann::json actual = SelectJsonPath(state, path, &found);
-  auto show = [](const nlohmann::json& j) { return j.dump(); };
+  auto show = [](const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
   bool ok = false;
   if (op == "==") {
     ok = actual == expected;

@@ -164,12 +164,24 @@ GameObject* Engine::FindByPath(std::string_view path) const {
 
 // --- lifecycle -------------------------------------------------------------------------------
 
+void Engine::EnterStep() {
+  if (stepDepth_++ > 0) return;
+  for (EngineSystem* system : systemOrder_) system->StepBegins();
+}
+
+void Engine::LeaveStep() {
+  if (stepDepth_ == 1) {
+    for (EngineSystem* system : systemOrder_) system->StepEnds();
+  }
+  --stepDepth_;
+}
+
 void Engine::AwakeComponent(Component* c) {
   if (c->awoken_ || c->IsDestroyed()) return;
   c->awoken_ = true;
-  ++stepDepth_;
+  EnterStep();
   Guard(c, "Awake", [&] { c->Awake(); });
-  --stepDepth_;
+  LeaveStep();
 }
 
 void Engine::EnableComponent(Component* c) {
@@ -178,9 +190,9 @@ void Engine::EnableComponent(Component* c) {
   c->updateIndex_ = static_cast<int>(updateList_.size());
   updateList_.push_back(c);
   if (!c->started_) pendingStart_.emplace_back(c);
-  ++stepDepth_;
+  EnterStep();
   Guard(c, "OnEnable", [&] { c->OnEnable(); });
-  --stepDepth_;
+  LeaveStep();
 }
 
 void Engine::DisableComponent(Component* c) {
@@ -192,9 +204,9 @@ void Engine::DisableComponent(Component* c) {
     updateListDirty_ = true;
   }
   scheduler_.StopAllOf(c);
-  ++stepDepth_;
+  EnterStep();
   Guard(c, "OnDisable", [&] { c->OnDisable(); });
-  --stepDepth_;
+  LeaveStep();
 }
 
 void Engine::RunStarts() {
@@ -229,7 +241,7 @@ void Engine::CompactUpdateList() {
 // --- frame loop ------------------------------------------------------------------------------
 
 void Engine::Step(double deltaTime) {
-  ++stepDepth_;
+  EnterStep();
   deltaTime_ = deltaTime;
   time_ += deltaTime;
   ++frame_;
@@ -243,7 +255,7 @@ void Engine::Step(double deltaTime) {
   ProcessAsyncLoads();
 
   backDown_ = false;
-  --stepDepth_;
+  LeaveStep();
   EndOfStep();
 }
 
@@ -280,9 +292,9 @@ TapResult Engine::Tap(Vec2 canvasPoint) {
     none.reason = "no tap router";
     return none;
   }
-  ++stepDepth_;
+  EnterStep();
   TapResult result = tapRouter_->Deliver(*this, canvasPoint);
-  --stepDepth_;
+  LeaveStep();
   EndOfStep();
   return result;
 }
@@ -374,7 +386,7 @@ void Engine::PerformLoad(int buildIndex) {
 
 void Engine::InstallScene(std::string name, int buildIndex,
                           std::vector<std::unique_ptr<GameObject>> roots) {
-  ++stepDepth_;
+  EnterStep();
   // Unload: everything not kept goes, with its hooks.
   for (GameObject* root : Roots()) {
     if (!root->keptAcrossLoads_) Destroy(root);
@@ -410,7 +422,7 @@ void Engine::InstallScene(std::string name, int buildIndex,
     Component* c = link.Get();
     if (c && c->object_->ActiveInHierarchy()) EnableComponent(c);
   }
-  --stepDepth_;
+  LeaveStep();
   EndOfStep();
 }
 

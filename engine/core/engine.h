@@ -30,10 +30,20 @@ inline constexpr double kFixedStep = 1.0 / 60.0;
 
 // A subsystem ticked once per frame after the routines (tweens, ad sandbox, ...). Owned by the
 // engine; reached with Engine::System<T>().
+//
+// A step is everything the engine runs in one go from outside: one frame, one tap, one scene
+// install, or one hook run on its own (an object activated by hand). Steps do not nest: the
+// hooks below mark only the outermost one, so a system can treat all a step does as one unit
+// (the save store writes each file once, at the step's end).
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual void Tick(double deltaTime) = 0;
+  // Before the step runs any game code.
+  virtual void StepBegins() {}
+  // After the step's game code, still inside the step: what a system raises from here runs as
+  // part of it (scene loads asked for then wait for its end).
+  virtual void StepEnds() {}
   // The back key, offered at the start of the frame it goes down in, before any component sees
   // it. A system showing something over the whole game (a full-screen ad, a system dialog) takes
   // it by returning true, as the window on top does on a phone; the game's BackKeyDown then
@@ -206,6 +216,9 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
+  // Every entry into game code goes through these: the outermost one tells the systems.
+  void EnterStep();
+  void LeaveStep();
   void EnableComponent(Component* c);
   void DisableComponent(Component* c);
   void AwakeComponent(Component* c);

@@ -14,6 +14,7 @@ struct LogState {
   std::deque<LogLine> lines;
   size_t dropped = 0;  // lines discarded from the front, so cursors stay meaningful
   bool echo = false;
+  LogLevel echoFrom = LogLevel::Debug;
 };
 
 LogState& State() {
@@ -23,14 +24,27 @@ LogState& State() {
 
 }  // namespace
 
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "?";
+}
+
 void Log::Debug(std::string text) { Write(LogLevel::Debug, std::move(text)); }
+void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
 void Log::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
 
 void Log::Write(LogLevel level, std::string text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.echo)
-    std::fprintf(stderr, "[%s] %s\n", level == LogLevel::Error ? "error" : "debug", text.c_str());
+  if (s.echo && level >= s.echoFrom)
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
   s.lines.push_back({level, std::move(text)});
   if (s.lines.size() > kMaxKeptLines) {
     s.lines.pop_front();
@@ -75,6 +89,14 @@ void Log::SetEcho(bool echo) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+  s.echoFrom = LogLevel::Debug;
+}
+
+void Log::SetEchoFrom(LogLevel level) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.echo = true;
+  s.echoFrom = level;
 }
 
 }  // namespace engine

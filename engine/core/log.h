@@ -7,7 +7,11 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Error };
+// In rising order of weight.
+enum class LogLevel { Debug, Warning, Error };
+
+// "debug", "warning", "error".
+const char* LevelName(LogLevel level);
 
 struct LogLine {
   LogLevel level;
@@ -19,6 +23,7 @@ struct LogLine {
 class Log {
  public:
   static void Debug(std::string text);
+  static void Warning(std::string text);
   static void Error(std::string text);
 
   // Everything kept so far, oldest first.
@@ -29,7 +34,10 @@ class Log {
   static bool Contains(const std::string& fragment);
   static size_t Count(const std::string& fragment);
   static void Clear();
+  // Echoes every line ("[level] text") to standard error, or none.
   static void SetEcho(bool echo);
+  // Echoes the lines of `level` and above only (a headless run: warnings and errors).
+  static void SetEchoFrom(LogLevel level);
 
  private:
   static void Write(LogLevel level, std::string text);

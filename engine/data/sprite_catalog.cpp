@@ -19,7 +19,7 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
     if (!it->is_regular_file()) continue;
     std::string ext = it->path().extension().string();
     if (ext != ".svg" && ext != ".png") continue;
-    fs::path rel = fs::relative(it->path(), artDir);
+    fs::path rel = it->path().lexically_relative(artDir);
     rel.replace_extension();
     catalog.pictures_[rel.generic_string()] = it->path();
   }
@@ -34,7 +34,7 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
   }
   std::sort(lists.begin(), lists.end());
   for (const fs::path& listFile : lists) {
-    std::string label = "art/" + fs::relative(listFile, artDir).generic_string();
+    std::string label = "art/" + listFile.lexically_relative(artDir).generic_string();
     auto report = [&](const std::string& m) {
       if (errors) errors->push_back(label + ": " + m);
     };

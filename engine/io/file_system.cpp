@@ -22,11 +22,35 @@ auto RetryOnInterrupt(F&& call) {
   }
 }
 
+// What an entry that is not a regular file is, for messages.
+const char* KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 }  // namespace
 
 FileSystem::OpenResult PosixFileSystem::OpenForWrite(const std::filesystem::path& file) {
-  int fd = RetryOnInterrupt(
-      [&] { return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+  // Exclusive and without following a link: a link planted under the name cannot send the
+  // bytes elsewhere. What is in the way is removed (unlink takes a link itself, never its target)
+  // and the creation tried once more.
+  auto create = [&] {
+    return RetryOnInterrupt([&] {
+      return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    });
+  };
+  int fd = create();
+  if (fd < 0 && errno == EEXIST) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      return {std::make_error_code(std::errc::is_a_directory), {}};
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) return {LastError(), {}};
+    fd = create();
+  }
   if (fd < 0) return {LastError(), {}};
   return {{}, FileHandle{fd}};
 }
@@ -73,15 +97,40 @@ std::error_code PosixFileSystem::FlushDirectory(const std::filesystem::path& dir
 }
 
 std::error_code PosixFileSystem::MakeDirectory(const std::filesystem::path& directory) {
-  if (::mkdir(directory.c_str(), 0755) != 0) return LastError();
-  return {};
+  if (::mkdir(directory.c_str(), 0755) == 0) return {};
+  std::error_code error = LastError();
+  // A link to a directory elsewhere would take the saves below it out of the save directory.
+  struct stat st {};
+  if (error == std::errc::file_exists && ::lstat(directory.c_str(), &st) == 0 &&
+      !S_ISDIR(st.st_mode))
+    return std::make_error_code(std::errc::not_a_directory);
+  return error;
 }
 
 FileSystem::ReadResult PosixFileSystem::Read(const std::filesystem::path& file) {
   ReadResult result;
-  int fd = RetryOnInterrupt([&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC); });
+  // Only a regular file is read: a link is not followed, a FIFO not waited on, a device not even
+  // opened. The check after the open holds should the name change in between.
+  struct stat named {};
+  if (::lstat(file.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+    result.error = std::make_error_code(std::errc::invalid_argument);
+    result.notAFile = KindOf(named.st_mode);
+    return result;
+  }
+  int fd = RetryOnInterrupt(
+      [&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK); });
   if (fd < 0) {
     result.error = LastError();
+    struct stat st {};
+    if (errno == ELOOP && ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+      result.notAFile = KindOf(st.st_mode);
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    result.error = std::make_error_code(std::errc::invalid_argument);
+    result.notAFile = KindOf(st.st_mode);
+    ::close(fd);
     return result;
   }
   char buffer[16384];

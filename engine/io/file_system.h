@@ -25,6 +25,9 @@ class FileSystem {
   struct ReadResult {
     std::error_code error;
     std::string bytes;
+    // Set (with `error`) when the name holds no regular file: "a symbolic link", "a directory",
+    // "a FIFO", "a device", "a socket". Such a thing is never read, never waited on.
+    const char* notAFile = nullptr;
   };
   struct ListResult {
     std::error_code error;
@@ -33,7 +36,9 @@ class FileSystem {
 
   virtual ~FileSystem() = default;
 
-  // Creates the file, or empties an existing one, for writing.
+  // Creates a new, empty file of that name for writing, never through a symbolic link: whatever
+  // other than a directory had the name (a leftover file, a link, a FIFO) is removed first, so
+  // the link's target is never touched; a directory in the way is an error (is_a_directory).
   virtual OpenResult OpenForWrite(const std::filesystem::path& file) = 0;
   // Appends all of `bytes`; a short write is an error.
   virtual std::error_code Write(FileHandle handle, std::string_view bytes) = 0;
@@ -46,9 +51,10 @@ class FileSystem {
                                  const std::filesystem::path& to) = 0;
   // Makes the directory's entries (creations, renames, removals) reach the storage device.
   virtual std::error_code FlushDirectory(const std::filesystem::path& directory) = 0;
-  // Creates one directory; std::errc::file_exists when something of that name exists already.
+  // Creates one directory; std::errc::file_exists when a directory of that name exists already,
+  // std::errc::not_a_directory when something else (a file, a symbolic link) has the name.
   virtual std::error_code MakeDirectory(const std::filesystem::path& directory) = 0;
-  // The whole content of a file.
+  // The whole content of a regular file; anything else under the name is refused (notAFile).
   virtual ReadResult Read(const std::filesystem::path& file) = 0;
   virtual std::error_code Remove(const std::filesystem::path& file) = 0;
   virtual ListResult List(const std::filesystem::path& directory) = 0;

@@ -22,6 +22,19 @@ Button* ButtonFor(GameObject* object) {
   return nullptr;
 }
 
+// HitTest among nodes already walked (in draw order): the same answer without another walk.
+HitInfo HitAmong(const std::vector<UiNode>& catchers, Vec2 p) {
+  HitInfo info;
+  for (auto it = catchers.rbegin(); it != catchers.rend(); ++it) {
+    if (!RectContains(*it, p)) continue;
+    info.hit = it->object;
+    info.locked = it->locked;
+    break;
+  }
+  if (info.hit) info.button = ButtonFor(info.hit);
+  return info;
+}
+
 }  // namespace
 
 HitInfo HitTest(const Engine& engine, Vec2 p) {
@@ -68,7 +81,7 @@ std::vector<GameObject*> TappableObjects(const Engine& engine) {
   std::vector<GameObject*> out;
   // Top-most first: walk the draw order backwards.
   for (auto it = catchers.rbegin(); it != catchers.rend(); ++it) {
-    HitInfo info = HitTest(engine, RectCentre(*it));
+    HitInfo info = HitAmong(catchers, RectCentre(*it));
     if (!Deliverable(info)) continue;
     GameObject* target = info.button->gameObject();
     if (info.hit != it->object) continue;  // its centre is covered by something else

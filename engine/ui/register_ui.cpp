@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/tap_target_exception.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<Button>();
   registry.Add<TextLabel>();
   registry.Add<CanvasGroup>();
+  registry.Add<TapTargetException>();
 }
 
 }  // namespace engine

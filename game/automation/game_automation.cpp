@@ -1,6 +1,8 @@
 // The game's part of automation and content checks.
 #include "game/automation/game_automation.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -74,7 +76,37 @@ void Collect(engine::GameObject* object, SceneTexts& out) {
   for (engine::GameObject* child : object->Children()) Collect(child, out);
 }
 
-// A table's ids, or nullopt with an error when it is missing or does not parse.
+// Every line of every table under LocalizeText that a load would fail on or the game could not
+// show, each with its file and line: a table no scene names yet is checked too.
+void CheckAllTables(const std::filesystem::path& contentDir, std::vector<std::string>& errors,
+                    std::set<std::string>& reported) {
+  namespace fs = std::filesystem;
+  const fs::path root = contentDir / "LocalizeText";
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file() && it->path().extension() == ".txt") files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string relative = file.lexically_relative(contentDir).generic_string();
+    std::string logical = relative.substr(0, relative.size() - 4);
+    std::optional<std::string> text = engine::ReadTextResource(contentDir, logical);
+    if (!text) {
+      errors.push_back(relative + ": cannot be read");
+      reported.insert(logical);
+      continue;
+    }
+    for (const TextTableProblem& p : TextManager::CheckTable(*text)) {
+      errors.push_back(relative + " line " + std::to_string(p.line) + ": " + p.what);
+      reported.insert(logical);
+    }
+  }
+}
+
+// A table's ids, or nullopt with an error when it is missing or does not parse (a table found
+// bad by CheckAllTables is not reported again).
 std::optional<std::set<int32_t>> TableIds(const std::filesystem::path& contentDir,
                                           const std::string& logical,
                                           std::vector<std::string>& errors,
@@ -127,6 +159,7 @@ std::vector<std::string> ValidateGameContent(const std::filesystem::path& conten
   }
 
   std::set<std::string> reported;
+  CheckAllTables(contentDir, errors, reported);
   for (const auto& [scene, texts] : scenes) {
     for (const std::string& language :
          texts.uses.empty() ? std::set<std::string>() : texts.languages) {

@@ -76,6 +76,18 @@ void AddProgress(nlohmann::json& state) {
       }
     }
   }
+  // The saved slots, as a restart rebuilds the bar from them (the bar itself shows only in play).
+  auto& slots = state["progress"]["slots"];
+  slots = nlohmann::json::array();
+  if (data->belongingItems) {
+    for (ItemTypes item : *data->belongingItems) {
+      if (item == ItemTypes::None) {
+        slots.push_back(nullptr);
+      } else {
+        slots.push_back(engine::EnumName(item));
+      }
+    }
+  }
   auto& flags = state["progress"]["flags"];
   if (data->flagStatus) {
     for (size_t n = 0; n < data->flagStatus->size(); ++n) {

@@ -27,4 +27,11 @@ std::vector<int32_t> HintFor(const HintTable& table, const DataManager& data) {
   return table.allDone;
 }
 
+std::vector<std::vector<int32_t>> EveryHint(const HintTable& table) {
+  std::vector<std::vector<int32_t>> out;
+  for (const HintStep& step : table.steps) out.push_back(step.texts);
+  out.push_back(table.allDone);
+  return out;
+}
+
 }  // namespace escape

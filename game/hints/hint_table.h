@@ -41,4 +41,7 @@ bool Holds(const HintCondition& condition, const DataManager& data);
 // the step is judged; only reads `data`.
 std::vector<int32_t> HintFor(const HintTable& table, const DataManager& data);
 
+// Every answer HintFor can give: each step's texts, then allDone.
+std::vector<std::vector<int32_t>> EveryHint(const HintTable& table);
+
 }  // namespace escape

@@ -6,6 +6,8 @@
 
 namespace escape {
 
+std::vector<ItemCombination> ItemDialog::Combinations() const { return {}; }
+
 bool ApplyItemCombination(ItemDialog& dialog, const ItemCombination& combination) {
   ItemManager* items = ItemManager::Instance();
   if (combination.requiredSelected != ItemTypes::None &&

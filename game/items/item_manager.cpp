@@ -88,6 +88,7 @@ void ItemManager::RemoveItem(ItemTypes type) {
 }
 
 ItemTypes ItemManager::GetSelectedItem() const {
+  ++selectionReads_;
   for (const auto& link : itemButtons) {
     ItemButton* slot = link.Get();
     if (slot && slot->GetStatus() == Status::Selected) return slot->GetItemType();

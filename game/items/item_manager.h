@@ -1,6 +1,7 @@
 // The inventory bar: six slots mirrored into the saved belonging list, and the selection cycle.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/callback_list.h"
@@ -57,6 +58,9 @@ class ItemManager : public engine::SingletonComponent<ItemManager> {
   void RemoveItem(ItemTypes type);
   // The item of the first Selected slot; None when there is none (a Zoomed slot does not count).
   ItemTypes GetSelectedItem() const;
+  // How often GetSelectedItem was asked: a tap that never asks does the same whatever is
+  // selected, which lets the stage solver skip trying it with every item.
+  uint64_t SelectionReads() const { return selectionReads_; }
   bool HaveItem(ItemTypes type) const { return getItemIndex(type) != -1; }
   int getItemIndex(ItemTypes itemType) const;  // -1 when not in the bar
   int getNextItemIndex() const;                // -1 when the bar is full
@@ -66,6 +70,8 @@ class ItemManager : public engine::SingletonComponent<ItemManager> {
 
  private:
   ItemButton* Slot(int index) const;
+
+  mutable uint64_t selectionReads_ = 0;
 };
 
 }  // namespace escape

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/localization/system_language.h"
 
@@ -15,6 +17,12 @@ namespace escape {
 class TextTableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// One bad line of a table, as the content check reports it.
+struct TextTableProblem {
+  int line = 0;
+  std::string what;  // for a person: "an empty line (each line is an id, a tab and a text)"
 };
 
 // A static holder whose state lives for the whole run and survives scene loads. Tables are text
@@ -43,6 +51,10 @@ class TextManager {
   // Clears `langDict`, then parses every line of `csv` into it. Throws TextTableError on an id
   // that is not a 32-bit integer (also an empty line), a line without a tab, or a repeated id.
   static void SetLangDict(const std::string& csv, LangDict& langDict);
+  // Every line a load would fail on or the game could not show, in order, without stopping at
+  // the first: an id that is not a 32-bit integer, an empty line, a line without a tab, a
+  // repeated id, bytes that are not UTF-8. Empty for a good table.
+  static std::vector<TextTableProblem> CheckTable(std::string_view csv);
   static void SetLangDir(const std::string& newLangDir) { langDir = newLangDir; }
   // Common text, else stage text, else the empty string. Never fails.
   static std::string Get(int32_t key);

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/progress/save_schemas.h"
 #include "game/progress/save_store.h"
 
 namespace escape {
@@ -30,17 +31,6 @@ void CheckIndex(long long index, size_t length, const char* what) {
     throw std::out_of_range(std::string("DataManager: ") + what + " " + std::to_string(index) +
                             " outside 0.." + std::to_string(static_cast<long long>(length) - 1));
   }
-}
-
-// A list of the wrong length would make in-range indices fail later, in the middle of play:
-// bring it to its length now (new entries None) and say so.
-template <class E>
-void Repair(std::optional<std::vector<E>>& list, size_t length, E pad, const std::string& key,
-            const std::string& file) {
-  if (!list || list->size() == length) return;
-  engine::Log::Error("Save file '" + file + "': " + key + " holds " + std::to_string(list->size()) +
-                     " entries instead of " + std::to_string(length) + "; repaired");
-  list->resize(length, pad);
 }
 
 // A slot can only hold a real item, and an item only one slot: anything else in a damaged file
@@ -77,6 +67,8 @@ void DataManager::Awake() {
     throw std::logic_error("DataManager: no OriginalManager on an object tagged \"Original\"");
   }
   filePath = originalManager->saveDataDir;
+  // Before the first read: a file of the wrong shape falls back to its backup.
+  SaveStore::DeclareSchema(filePath, StageSaveSchema());
   Load();
   ResetInput();
 }
@@ -92,24 +84,24 @@ void DataManager::Load() {
       SaveStore::Load(SAVE_KEY_ITEM_BELONGING, filePath, SaveStore::MaybeList<ItemTypes>());
   itemStatus = SaveStore::Load(SAVE_KEY_ITEM_STATUS, filePath, SaveStore::MaybeList<ItemStatus>());
   flagStatus = SaveStore::Load(SAVE_KEY_FLAG_STATUS, filePath, SaveStore::MaybeList<LogicStatus>());
-  Repair(belongingItems, kBelongingLength, ItemTypes::None, SAVE_KEY_ITEM_BELONGING, filePath);
   SanitizeBelonging(belongingItems, filePath);
-  Repair(itemStatus, kItemStatusLength, ItemStatus::None, SAVE_KEY_ITEM_STATUS, filePath);
-  Repair(flagStatus, kFlagStatusLength, LogicStatus::None, SAVE_KEY_FLAG_STATUS, filePath);
 }
 
-void DataManager::Save() {
-  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, Present(belongingItems, SAVE_KEY_ITEM_BELONGING),
-                  filePath);
-  SaveStore::Save(SAVE_KEY_ITEM_STATUS, Present(itemStatus, SAVE_KEY_ITEM_STATUS), filePath);
-  SaveStore::Save(SAVE_KEY_FLAG_STATUS, Present(flagStatus, SAVE_KEY_FLAG_STATUS), filePath);
+bool DataManager::Save() {
+  bool saved = SaveStore::Save(SAVE_KEY_ITEM_BELONGING,
+                               Present(belongingItems, SAVE_KEY_ITEM_BELONGING), filePath);
+  saved &=
+      SaveStore::Save(SAVE_KEY_ITEM_STATUS, Present(itemStatus, SAVE_KEY_ITEM_STATUS), filePath);
+  saved &=
+      SaveStore::Save(SAVE_KEY_FLAG_STATUS, Present(flagStatus, SAVE_KEY_FLAG_STATUS), filePath);
+  return saved;
 }
 
-void DataManager::ResetData() {
+bool DataManager::ResetData() {
   belongingItems = std::vector<ItemTypes>(kBelongingLength, ItemTypes::None);
   itemStatus = std::vector<ItemStatus>(kItemStatusLength, ItemStatus::None);
   flagStatus = std::vector<LogicStatus>(kFlagStatusLength, LogicStatus::None);
-  Save();
+  return Save();
 }
 
 void DataManager::ResetInput() { resetList.assign(kFlagStatusLength, true); }
@@ -124,41 +116,41 @@ bool DataManager::NeedReset(LogicFlags flagType) const {
   return resetList[static_cast<size_t>(flagType)];
 }
 
-void DataManager::SaveSoundSetting(bool isSoundOff) {
-  SaveStore::Save(SAVE_KEY_SOUND_SETTINGS, isSoundOff, filePath);
+bool DataManager::SaveSoundSetting(bool isSoundOff) {
+  return SaveStore::Save(SAVE_KEY_SOUND_SETTINGS, isSoundOff, filePath);
 }
 
 bool DataManager::LoadSoundSetting() const {
   return SaveStore::Load(SAVE_KEY_SOUND_SETTINGS, filePath, false);
 }
 
-void DataManager::SaveGameStarted(bool isStarted) {
-  SaveStore::Save(SAVE_KEY_GAME_STARTED, isStarted, filePath);
+bool DataManager::SaveGameStarted(bool isStarted) {
+  return SaveStore::Save(SAVE_KEY_GAME_STARTED, isStarted, filePath);
 }
 
 bool DataManager::LoadGameStarted() const {
   return SaveStore::Load(SAVE_KEY_GAME_STARTED, filePath, false);
 }
 
-void DataManager::SaveBelongingItem(int index, ItemTypes type) {
+bool DataManager::SaveBelongingItem(int index, ItemTypes type) {
   auto& list = Present(belongingItems, SAVE_KEY_ITEM_BELONGING);
   CheckIndex(index, list.size(), "slot");
   list[static_cast<size_t>(index)] = type;
-  SaveStore::Save(SAVE_KEY_ITEM_BELONGING, list, filePath);
+  return SaveStore::Save(SAVE_KEY_ITEM_BELONGING, list, filePath);
 }
 
-void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
+bool DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
   auto& list = Present(itemStatus, SAVE_KEY_ITEM_STATUS);
   CheckIndex(static_cast<int>(type), list.size(), "item");
   list[static_cast<size_t>(type)] = status;
-  SaveStore::Save(SAVE_KEY_ITEM_STATUS, list, filePath);
+  return SaveStore::Save(SAVE_KEY_ITEM_STATUS, list, filePath);
 }
 
-void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
+bool DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
   auto& list = Present(flagStatus, SAVE_KEY_FLAG_STATUS);
   CheckIndex(static_cast<int>(flagType), list.size(), "flag");
   list[static_cast<size_t>(flagType)] = status;
-  SaveStore::Save(SAVE_KEY_FLAG_STATUS, list, filePath);
+  return SaveStore::Save(SAVE_KEY_FLAG_STATUS, list, filePath);
 }
 
 ItemTypes DataManager::GetBelongingItem(int index) const {

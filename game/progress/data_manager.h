@@ -1,4 +1,5 @@
-// The progress model of one stage: inventory slots, item states, flags; every change saved at once.
+// The progress model of one stage: inventory slots, item states, flags; every change saved at once
+// (the store writes what one step saved in one go: docs/save-format.md, the commit point).
 #pragma once
 
 #include <optional>
@@ -23,12 +24,16 @@ namespace escape {
 // Errors: an index outside a list (negative, or at or past its end) throws std::out_of_range and
 // changes and saves nothing; so do operations on a list that is absent from the file. The one
 // exception is getItemStatus, which answers None at or past the end (and for an absent list).
-// Store failures reach the caller.
+// Store failures reach the caller: every saving operation returns the store's answer (false: the
+// value was refused; the change stays in these lists all the same). A write that fails at the end
+// of the step is the store's to retry and to raise (docs/save-format.md); the game screen shows
+// it. The callers go on either way: the player's progress is kept in memory.
 //
-// A stored list of the wrong length (a damaged or foreign file) is repaired when loaded: padded
-// with None or cut to 6 / 100 / 200 entries, with an error in the log; the next setter writes the
-// repaired list. So an in-range index never fails because of what an old file held. Likewise a
-// slot holding an unknown item, or an item another slot already holds, loads as empty.
+// The stage's file is declared to the store with its schema (save_schemas.h) before it is read, so
+// a list of the wrong length or type (a damaged or foreign file) never loads: the store treats
+// the file as damaged and answers from the backup, or a fresh start. So an in-range index never
+// fails because of what an old file held. A slot holding an unknown item, or an item another
+// slot already holds, loads as empty.
 class DataManager : public engine::SingletonComponent<DataManager> {
  public:
   static constexpr std::string_view kTypeName = "DataManager";
@@ -55,26 +60,26 @@ class DataManager : public engine::SingletonComponent<DataManager> {
   std::string filePath;  // copy of originalManager->saveDataDir
 
   void Load();
-  // Saves the belonging, item status and flag lists, in this order.
-  void Save();
+  // Saves the belonging, item status and flag lists, in this order; true when all three were taken.
+  bool Save();
   // Lists back to 6 x None, 100 x None, 200 x None, then Save. Keeps the data-created marker,
   // the sound setting, the started mark and resetList.
-  void ResetData();
+  bool ResetData();
   // resetList = 200 x true. No save.
   void ResetInput();
   // resetList[flagType] = false. Nothing is saved, whatever the name says.
   void SaveInput(LogicFlags flagType);
   bool NeedReset(LogicFlags flagType) const;
 
-  void SaveSoundSetting(bool isSoundOff);
+  bool SaveSoundSetting(bool isSoundOff);
   bool LoadSoundSetting() const;  // default false: sound on
-  void SaveGameStarted(bool isStarted);
+  bool SaveGameStarted(bool isStarted);
   bool LoadGameStarted() const;  // default false
 
-  // Change one entry, then save the whole list.
-  void SaveBelongingItem(int index, ItemTypes type);
-  void SaveItemStatus(ItemTypes type, ItemStatus status);
-  void SaveFlagStatus(LogicFlags flagType, LogicStatus status);
+  // Change one entry, then save the whole list; the store's answer.
+  bool SaveBelongingItem(int index, ItemTypes type);
+  bool SaveItemStatus(ItemTypes type, ItemStatus status);
+  bool SaveFlagStatus(LogicFlags flagType, LogicStatus status);
 
   ItemTypes GetBelongingItem(int index) const;
   ItemStatus getItemStatus(ItemTypes type) const;

@@ -35,6 +35,9 @@ class OriginalManager : public engine::Component {
   // One or two text ids: [hint] or [hint, answer]. Reads only saved progress through
   // DataManager, changes nothing, always returns at least one element.
   virtual std::vector<int32_t> showHintMessage() = 0;
+  // Everything showHintMessage can return, for the content checks (the texts must fit the
+  // dialog's labels); empty for a stage without hints.
+  virtual std::vector<std::vector<int32_t>> EveryHintMessage() const { return {}; }
 };
 
 }  // namespace escape

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/io/key_value_store.h"
+#include "game/progress/save_schemas.h"
 
 namespace escape {
 namespace {
@@ -18,7 +19,12 @@ SaveStore::WriteObserver& Observer() {
 
 engine::KeyValueStore* Store() {
   engine::Engine* engine = engine::Engine::Current();
-  return engine ? engine->System<engine::KeyValueStore>() : nullptr;
+  engine::KeyValueStore* store = engine ? engine->System<engine::KeyValueStore>() : nullptr;
+  if (store && !store->HasSchema(kCollectionSavePath)) {
+    store->SetSchema(kCollectionSavePath, CollectionSchema());
+    store->SetSchema(kLanguageSavePath, LanguageSchema());
+  }
+  return store;
 }
 
 template <class E>
@@ -50,18 +56,20 @@ struct IsOptionalEnumList<std::optional<std::vector<E>>> : std::is_enum<E> {};
 }  // namespace
 
 template <class T>
-void SaveStore::Save(const std::string& key, const T& param, const std::string& filePath) {
+bool SaveStore::Save(const std::string& key, const T& param, const std::string& filePath) {
   engine::KeyValueStore* store = Store();
-  if (!store) return;
+  if (!store) return true;
+  bool saved = false;
   if constexpr (std::is_same_v<T, bool>) {
-    store->SaveBool(key, param, filePath);
+    saved = store->SaveBool(key, param, filePath);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    store->SaveString(key, param, filePath);
+    saved = store->SaveString(key, param, filePath);
   } else {
     static_assert(IsEnumList<T>::value, "SaveStore keeps bool, string and lists of enumerations");
-    store->SaveIntList(key, ToInts(param), filePath);
+    saved = store->SaveIntList(key, ToInts(param), filePath);
   }
   if (Observer()) Observer()(key, filePath);
+  return saved;
 }
 
 template <class T>
@@ -89,16 +97,20 @@ bool SaveStore::KeyExists(const std::string& key, const std::string& filePath) {
   return store && store->KeyExists(key, filePath);
 }
 
+void SaveStore::DeclareSchema(const std::string& filePath, engine::SaveSchema schema) {
+  if (engine::KeyValueStore* store = Store()) store->SetSchema(filePath, std::move(schema));
+}
+
 void SaveStore::SetWriteObserver(WriteObserver observer) { Observer() = std::move(observer); }
 
 // The value types the game stores.
-template void SaveStore::Save(const std::string&, const bool&, const std::string&);
-template void SaveStore::Save(const std::string&, const std::string&, const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<ItemTypes>&,
+template bool SaveStore::Save(const std::string&, const bool&, const std::string&);
+template bool SaveStore::Save(const std::string&, const std::string&, const std::string&);
+template bool SaveStore::Save(const std::string&, const std::vector<ItemTypes>&,
                               const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<ItemStatus>&,
+template bool SaveStore::Save(const std::string&, const std::vector<ItemStatus>&,
                               const std::string&);
-template void SaveStore::Save(const std::string&, const std::vector<LogicStatus>&,
+template bool SaveStore::Save(const std::string&, const std::vector<LogicStatus>&,
                               const std::string&);
 template bool SaveStore::Load(const std::string&, const std::string&, const bool&);
 template std::string SaveStore::Load(const std::string&, const std::string&, const std::string&);

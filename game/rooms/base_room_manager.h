@@ -2,6 +2,8 @@
 // changes progress on a meaningful tap and plays frame animations on its picture.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/lifetime.h"
@@ -51,6 +53,13 @@ class BaseRoomManager : public engine::Component {
   virtual bool UsedItem(const UseParameter& param);
   // By UsedFlag when set; otherwise by the item's status Used.
   virtual bool WasItemUsed(const UseParameter& param) const;
+
+  // Items the script gives or takes in its own code rather than through its configured
+  // parameters, for the content checks (every item got is needed somewhere and the other way).
+  struct ScriptItems {
+    std::vector<ItemTypes> gives, needs;
+  };
+  virtual ScriptItems ItemsInScript() const { return {}; }
 
  protected:
   // Draws from progress.

@@ -5,6 +5,7 @@
 #include "game/items/item_manager.h"
 #include "game/progress/data_manager.h"
 #include "game/rooms/room_manager.h"
+#include "game/shell/save_failure_notice.h"
 #include "game/sound/sound_manager.h"
 
 namespace escape {
@@ -35,6 +36,8 @@ void GameManager::Awake() {
     rooms->animeEnded.Add(engine::Callback<>::Of<&GameManager::ShowUI>(this));
     rooms->stageCleared.Add(engine::Callback<>::Of<&GameManager::ShowClearDialog>(this));
   }
+  // Built here rather than in each stage's scene: every game screen shows a failed save alike.
+  if (engine::GameObject* screen = game.Get()) SaveFailureNotice::AddTo(engine(), screen);
 }
 
 bool GameManager::IsGameActive() const {

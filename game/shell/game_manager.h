@@ -12,7 +12,8 @@
 
 namespace escape {
 
-// On the object tagged "Game"; belongs to the stage scene (dontDestroyObject false).
+// On the object tagged "Game"; belongs to the stage scene (dontDestroyObject false). Its Awake also
+// puts the notice of a failed save on the game screen (SaveFailureNotice).
 class GameManager : public engine::SingletonComponent<GameManager> {
  public:
   static constexpr std::string_view kTypeName = "GameManager";

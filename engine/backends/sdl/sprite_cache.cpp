@@ -43,14 +43,15 @@ const SvgDocument* SpriteCache::Document(const std::string& file, std::string* e
   if (it == documents_.end()) {
     std::ifstream in(file, std::ios::binary);
     std::optional<SvgDocument> doc;
+    std::string problem;
     if (in) {
       std::ostringstream text;
       text << in.rdbuf();
-      doc = SvgDocument::Parse(text.str());
+      doc = SvgDocument::Parse(text.str(), &problem);
     }
     it = documents_.emplace(file, std::move(doc)).first;
     if (!it->second)
-      failures_[file] = in ? "not an SVG picture with a size: " + file : "cannot read " + file;
+      failures_[file] = in ? "cannot draw " + file + ": " + problem : "cannot read " + file;
   }
   if (!it->second && error) *error = failures_[file];
   return it->second ? &*it->second : nullptr;

@@ -91,14 +91,23 @@ std::string Number(float v) {
 
 }  // namespace
 
-std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
+std::optional<SvgDocument> SvgDocument::Parse(std::string text, std::string* problem) {
+  auto refuse = [&](std::string why) -> std::optional<SvgDocument> {
+    if (problem) *problem = std::move(why);
+    return std::nullopt;
+  };
   size_t root = FindRoot(text);
-  if (root == std::string::npos) return std::nullopt;
+  if (root == std::string::npos) {
+    SvgScan scan = ScanSvg(text, 0, 0);  // says what is wrong, where it can
+    return refuse(scan.problem.empty() ? "no <svg> element" : scan.problem);
+  }
   std::vector<Attribute> attributes;
   SvgDocument doc;
   doc.rootAttributesBegin_ = root + 4;
-  if (!ReadAttributes(text, doc.rootAttributesBegin_, attributes, doc.rootAttributesEnd_))
-    return std::nullopt;
+  if (!ReadAttributes(text, doc.rootAttributesBegin_, attributes, doc.rootAttributesEnd_)) {
+    SvgScan scan = ScanSvg(text, 0, 0);
+    return refuse(scan.problem.empty() ? "the <svg> tag is not well-formed" : scan.problem);
+  }
 
   float width = 0, height = 0, boxW = 0, boxH = 0;
   for (const Attribute& a : attributes) {
@@ -119,9 +128,13 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string text) {
     doc.width_ = boxW;
     doc.height_ = boxH;
   } else {
-    return std::nullopt;
+    return refuse("the <svg> element has no size (width and height in pixels, or a viewBox)");
   }
   if (doc.viewBox_.empty()) doc.viewBox_ = "0 0 " + Number(doc.width_) + " " + Number(doc.height_);
+  // The shapes' coordinates are in viewBox units: coverage is measured against its area.
+  SvgScan scan = ScanSvg(text, boxW > 0 ? boxW : doc.width_, boxW > 0 ? boxH : doc.height_);
+  if (!scan.problem.empty()) return refuse(std::move(scan.problem));
+  doc.scan_ = scan;
   doc.text_ = std::move(text);
   return doc;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/backends/sdl/line_breaker.h"
+#include "engine/backends/sdl/text_layout.h"
 #include "engine/backends/sdl/utf8.h"
 #include "engine/core/log.h"
 
@@ -15,13 +16,7 @@ namespace {
 using Align = engine::TextLabel::Align;
 using VerticalAlign = engine::TextLabel::VerticalAlign;
 
-int MeasureWidth(TTF_Font* font, std::string_view text) {
-  if (text.empty()) return 0;
-  std::string s(text);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-  return w;
-}
+int MeasureWidth(TTF_Font* font, std::string_view text) { return MeasureTextWidth(font, text); }
 
 float AlignOffset(int align, float containerWidth, float contentWidth) {
   switch (static_cast<Align>(align)) {
@@ -55,19 +50,13 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontPat
 TextRenderer::Layout TextRenderer::LayOut(TTF_Font* font, const Key& key, int& width,
                                           int& height) const {
   const std::string& text = key.text;
-  std::vector<TextLine> lines = BreakLines(
-      text, static_cast<float>(key.wrapWidth),
-      [font](std::string_view piece) { return static_cast<float>(MeasureWidth(font, piece)); });
+  TextBlockLayout block = LayOutTextBlock(font, text, key.wrapWidth);
+  const std::vector<TextLine>& lines = block.lines;
+  const std::vector<int>& widths = block.widths;
   Layout layout;
-  layout.lineSkip = std::max(1, TTF_FontLineSkip(font));
-  std::vector<int> widths;
-  width = 1;
-  for (const TextLine& line : lines) {
-    widths.push_back(
-        MeasureWidth(font, std::string_view(text).substr(line.begin, line.end - line.begin)));
-    width = std::max(width, widths.back());
-  }
-  height = std::max(1, layout.lineSkip * static_cast<int>(lines.size()));
+  layout.lineSkip = block.lineSkip;
+  width = block.width;
+  height = block.height;
   size_t letters = 0, counted = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     letters += CountLetters(std::string_view(text).substr(counted, lines[i].begin - counted));

@@ -82,4 +82,8 @@ void Ombrey_06_01_02_01_Manager::UpdateScreen() {
   SetShown(doll3Button, posyTalked && !bobbinGot);
 }
 
+BaseRoomManager::ScriptItems Ombrey_06_01_02_01_Manager::ItemsInScript() const {
+  return {{kCarrot, kBobbin}, {kHoe, kWater}};
+}
+
 }  // namespace escape

@@ -49,6 +49,7 @@ class Ombrey_06_01_02_01_Manager : public BaseRoomManager {
   std::vector<engine::SpriteRef> animeDoll3Sprite;  // Bobbin taken from his pocket
 
   void UpdateScreen() override;
+  ScriptItems ItemsInScript() const override;
   void OnAnimeStart() override;
   virtual void Talk(EventButton* eventButton);
   virtual void UseItem(EventButton* eventButton);

@@ -62,4 +62,8 @@ void Ombrey_07_01_01_Manager::UpdateScreen() {
   SetShown(zoomBridge, all);
 }
 
+BaseRoomManager::ScriptItems Ombrey_07_01_01_Manager::ItemsInScript() const {
+  return {{}, {std::begin(kWickPennies), std::end(kWickPennies)}};
+}
+
 }  // namespace escape

@@ -45,6 +45,7 @@ class Ombrey_07_01_01_Manager : public BaseRoomManager {
   engine::Link<engine::GameObject> zoomBridge;
 
   void UpdateScreen() override;
+  ScriptItems ItemsInScript() const override;
   virtual void Talk(EventButton* eventButton);
   virtual void UseCoin(EventButton* eventButton);
 

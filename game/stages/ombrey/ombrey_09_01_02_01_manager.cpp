@@ -72,4 +72,8 @@ void Ombrey_09_01_02_01_Manager::UpdateScreen() {
   SetShown(balloonDoll3, talked && !data->UsedItem(kDolls[2]));
 }
 
+BaseRoomManager::ScriptItems Ombrey_09_01_02_01_Manager::ItemsInScript() const {
+  return {{kLadle}, {std::begin(kDolls), std::end(kDolls)}};
+}
+
 }  // namespace escape

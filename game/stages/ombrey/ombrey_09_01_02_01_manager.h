@@ -43,6 +43,7 @@ class Ombrey_09_01_02_01_Manager : public BaseRoomManager {
   engine::Link<EventButton> DollButton;
 
   void UpdateScreen() override;
+  ScriptItems ItemsInScript() const override;
   void OnAnimeStart() override;
   virtual void Talk(EventButton* eventButton);
   virtual void UseDoll(EventButton* eventButton);

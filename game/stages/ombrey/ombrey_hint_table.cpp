@@ -77,4 +77,8 @@ std::vector<int32_t> OmbreyOriginalManager::showHintMessage() {
   return OmbreyHintMessage(*DataManager::Instance());
 }
 
+std::vector<std::vector<int32_t>> OmbreyOriginalManager::EveryHintMessage() const {
+  return EveryHint(OmbreyHintTable());
+}
+
 }  // namespace escape

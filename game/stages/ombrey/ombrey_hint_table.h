@@ -24,6 +24,7 @@ class OmbreyOriginalManager : public OriginalManager {
   static constexpr std::string_view kTypeName = "OmbreyOriginalManager";
 
   std::vector<int32_t> showHintMessage() override;
+  std::vector<std::vector<int32_t>> EveryHintMessage() const override;
 };
 
 }  // namespace escape

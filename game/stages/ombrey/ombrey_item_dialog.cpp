@@ -5,6 +5,11 @@
 #include "game/shell/game_manager.h"
 
 namespace escape {
+namespace {
+const ItemCombination kLadder{ItemTypes::None, "put", {ItemTypes::Item022}, ItemTypes::Item023};
+}  // namespace
+
+std::vector<ItemCombination> OmbreyItemDialog::Combinations() const { return {kLadder}; }
 
 void OmbreyItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
@@ -13,8 +18,7 @@ void OmbreyItemDialog::UpdateScreen() {
 }
 
 void OmbreyItemDialog::OpenLadder() {
-  if (ApplyItemCombination(*this,
-                           {ItemTypes::None, "put", {ItemTypes::Item022}, ItemTypes::Item023})) {
+  if (ApplyItemCombination(*this, kLadder)) {
     UpdateScreen();
   }
 }

@@ -25,6 +25,7 @@ class OmbreyItemDialog : public ItemDialog {
   engine::Link<engine::GameObject> ladderButton;
 
   void UpdateScreen() override;
+  std::vector<ItemCombination> Combinations() const override;
   void OpenLadder();
   // As TarnwellItemDialog::animeItem; no combination of this stage animates yet.
   engine::Routine animeItem(AnimeParameterList list);

@@ -78,4 +78,6 @@ void Tarnwell_04_03_Manager::UpdateScreen() {
              springTaken, flower, hat);
 }
 
+BaseRoomManager::ScriptItems Tarnwell_04_03_Manager::ItemsInScript() const { return {{kBulb}, {}}; }
+
 }  // namespace escape

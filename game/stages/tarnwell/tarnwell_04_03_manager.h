@@ -53,6 +53,7 @@ class Tarnwell_04_03_Manager : public BaseRoomManager {
   AnimeParameterList animeList;
 
   void UpdateScreen() override;
+  ScriptItems ItemsInScript() const override;
   void OnAnimeStart() override;
   virtual void GetItem(EventButton* eventButton);
   virtual void UseItem1(EventButton* eventButton);

@@ -17,6 +17,7 @@ class Tarnwell_06_02_Manager : public MoveAfterSortRoomManager {
   }
 
   void Correct() override;
+  ScriptItems ItemsInScript() const override { return {{ItemTypes::Item022}, {}}; }
 };
 
 }  // namespace escape

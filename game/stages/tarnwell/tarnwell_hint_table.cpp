@@ -83,4 +83,8 @@ std::vector<int32_t> TarnwellOriginalManager::showHintMessage() {
   return TarnwellHintMessage(*DataManager::Instance());
 }
 
+std::vector<std::vector<int32_t>> TarnwellOriginalManager::EveryHintMessage() const {
+  return EveryHint(TarnwellHintTable());
+}
+
 }  // namespace escape

@@ -7,6 +7,14 @@
 namespace escape {
 
 namespace {
+
+const ItemCombination kCut{
+    ItemTypes::Item002, "sickle", {ItemTypes::Item001, ItemTypes::Item002}, ItemTypes::Item003};
+const ItemCombination kSpring{
+    ItemTypes::Item010, "switch", {ItemTypes::Item010, ItemTypes::Item011}, ItemTypes::Item012};
+const ItemCombination kMatch{ItemTypes::None, "fire", {ItemTypes::Item018}, ItemTypes::Item019};
+const ItemCombination kLadder{ItemTypes::None, "put", {ItemTypes::Item014}, ItemTypes::Item031};
+
 void ShowFor(const engine::Link<engine::GameObject>& hotspot, bool shown) {
   if (engine::GameObject* object = hotspot.Get()) object->SetActive(shown);
 }
@@ -20,34 +28,30 @@ void TarnwellItemDialog::UpdateScreen() {
   ShowFor(ladderButton, ItemType == ItemTypes::Item014);
 }
 
+std::vector<ItemCombination> TarnwellItemDialog::Combinations() const {
+  return {kCut, kSpring, kMatch, kLadder};
+}
+
 void TarnwellItemDialog::CutEnvelop() {
-  if (ApplyItemCombination(*this, {ItemTypes::Item002,
-                                   "sickle",
-                                   {ItemTypes::Item001, ItemTypes::Item002},
-                                   ItemTypes::Item003})) {
+  if (ApplyItemCombination(*this, kCut)) {
     Animate(cutAnimeList);
   }
 }
 
 void TarnwellItemDialog::UseSpring() {
-  if (ApplyItemCombination(*this, {ItemTypes::Item010,
-                                   "switch",
-                                   {ItemTypes::Item010, ItemTypes::Item011},
-                                   ItemTypes::Item012})) {
+  if (ApplyItemCombination(*this, kSpring)) {
     Animate(openBoxAnimeList);
   }
 }
 
 void TarnwellItemDialog::FireMatch() {
-  if (ApplyItemCombination(*this,
-                           {ItemTypes::None, "fire", {ItemTypes::Item018}, ItemTypes::Item019})) {
+  if (ApplyItemCombination(*this, kMatch)) {
     Animate(fireMatchAnimeList);
   }
 }
 
 void TarnwellItemDialog::OpenLadder() {
-  if (ApplyItemCombination(*this,
-                           {ItemTypes::None, "put", {ItemTypes::Item014}, ItemTypes::Item031})) {
+  if (ApplyItemCombination(*this, kLadder)) {
     UpdateScreen();
   }
 }

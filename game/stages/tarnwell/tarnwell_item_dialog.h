@@ -46,6 +46,7 @@ class TarnwellItemDialog : public ItemDialog {
   AnimeParameterList fireMatchAnimeList;
 
   void UpdateScreen() override;
+  std::vector<ItemCombination> Combinations() const override;
   void CutEnvelop();
   void UseSpring();
   void FireMatch();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/script_reader.h"
+#include "engine/core/log.h"
+#include "engine/ui/text_label.h"
 #include "tests/unit/core/recorder.h"
 #include "tests/unit/test_support.h"
 
@@ -81,6 +83,26 @@ TEST_F(DriverTest, StateLineListsWhatAPlayerSees) {
     EXPECT_TRUE(s.contains(key)) << key;
 }
 
+TEST_F(DriverTest, TheStateLogCarriesWarningsAndErrorsWithTheirLevel) {
+  driver.State();  // what came before
+  Log::Debug("a debug line");
+  Log::Warning("a warning");
+  Log::Error("an error");
+  EXPECT_EQ(driver.State()["log"],
+            nlohmann::json::array({"a debug line", "[warning] a warning", "[error] an error"}));
+  EXPECT_EQ(driver.State()["log"], nlohmann::json::array()) << "each line once";
+}
+
+TEST_F(DriverTest, ABadByteInATextNeverBreaksTheStateLine) {
+  fx.Find("Canvas/Note")->GetComponent<TextLabel>()->text = "caf\xe9 \xff";
+  Log::Error("a file named \xfe");
+  EXPECT_EQ(Run("state\nexpect texts contains \"Hello\"\n"), 1) << "the state ran, expect failed";
+  std::string line = out.str().substr(0, out.str().find('\n'));
+  nlohmann::json s = nlohmann::json::parse(line);
+  EXPECT_EQ(s["texts"][0], "caf\xef\xbf\xbd \xef\xbf\xbd") << "U+FFFD for each bad byte";
+  EXPECT_NE(err.str().find("actual [\"caf\xef\xbf\xbd"), std::string::npos) << err.str();
+}
+
 TEST_F(DriverTest, ExpectComparesStateValues) {
   EXPECT_EQ(Run("expect scene == \"Test\"\nexpect texts contains \"Hello\"\nexpect tappable[0] == "
                 "\"Canvas/Door\"\n"
@@ -106,6 +128,12 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
   const char* bad[] = {"jump\n",
                        "wait soon\n",
                        "tap-at 1\n",
+                       "tap-at 360abc 640xyz\n",
+                       "tap-at 360 nan\n",
+                       "tap-at inf 640\n",
+                       "tap-at 0x10 640\n",
+                       "wait 1s\n",
+                       "wait 0.5.5\n",
                        "key home\n",
                        "tap\n",
                        "screenshot a.png\n",
@@ -119,6 +147,14 @@ TEST_F(DriverTest, UnknownCommandsAndBadArgumentsFail) {
     EXPECT_EQ(Run(line), 1) << line;
     EXPECT_FALSE(err.str().empty()) << line;
   }
+}
+
+TEST_F(DriverTest, NumbersMustBeWholeDecimalNumbers) {
+  EXPECT_EQ(Run("tap-at 360abc 640xyz\n"), 1);
+  EXPECT_EQ(err.str(), "line 1: tap-at takes two numbers, not '360abc' '640xyz'\n");
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 0) << "no tap at 360 640";
+  EXPECT_EQ(Run("tap-at 3.6e2 +640.0\nwait .25\n"), 0) << err.str();
+  EXPECT_EQ(fx.Find("Canvas/Door")->GetComponent<Recorder>()->pokes, 1);
 }
 
 TEST(ScriptReaderTest, SplitsWordsHonouringQuotesAndComments) {

@@ -7,6 +7,7 @@
 
 #include "engine/io/key_value_store.h"
 #include "game/progress/save_store.h"
+#include "tests/unit/io/store_test_support.h"
 #include "tests/unit/shell/stage_fixture.h"
 
 using escape::DataManager;
@@ -184,27 +185,34 @@ TEST_F(DataManagerTest, TwoStagesKeepSeparateProgressAndSoundSettings) {
 
 // A list of the wrong length under the marker would make in-range taps fail later in play; it
 // is brought to its length when loaded instead, and the first save writes the repaired list.
-TEST_F(DataManagerTest, ListsOfTheWrongLengthAreRepairedOnLoad) {
+// A file of the right checksum but the wrong shape is damaged: the good backup is loaded, the
+// bad file kept aside, and the next save leaves the backup alone.
+TEST_F(DataManagerTest, AFileOfTheWrongShapeFallsBackToItsBackup) {
+  std::vector<int32_t> flags(200, 0);
+  flags[2] = 1;
   Store().SaveBool("is_data_created", true, "stage_a");
-  Store().SaveIntList("item_belonging", {3, -1}, "stage_a");
-  Store().SaveIntList("item_status", std::vector<int32_t>(150, 1), "stage_a");
-  Store().SaveIntList("flag_status", {1, 0, 1}, "stage_a");
+  Store().SaveIntList("item_belonging", {3, -1, -1, -1, -1, -1}, "stage_a");
+  Store().SaveIntList("item_status", std::vector<int32_t>(100, 0), "stage_a");
+  Store().SaveIntList("flag_status", flags, "stage_a");
+  const std::string good = testing_support::ReadBytes(fx.SaveDir() / "stage_a.json");
+  Store().SaveIntList("item_status", std::vector<int32_t>(150, 1), "stage_a");  // no schema yet
   engine::Log::Clear();
 
   fx.OpenStage();
 
-  EXPECT_EQ(*Data().belongingItems,
-            (std::vector<ItemTypes>{ItemTypes::Item004, ItemTypes::None, ItemTypes::None,
-                                    ItemTypes::None, ItemTypes::None, ItemTypes::None}));
   EXPECT_EQ(Data().itemStatus->size(), 100u);
-  EXPECT_EQ(Data().flagStatus->size(), 200u);
+  EXPECT_EQ(Data().GetBelongingItem(0), ItemTypes::Item004);
   EXPECT_TRUE(Data().IsClearFlag(LogicFlags::LogicFlag003));
-  EXPECT_EQ(engine::Log::Count("; repaired"), 3u);
+  EXPECT_TRUE(
+      engine::Log::Contains("does not match its schema: entry \"item_status\" holds a list "
+                            "of 150 numbers where a list of 100 numbers belongs"));
+  EXPECT_TRUE(std::filesystem::exists(fx.SaveDir() / "stage_a.json.damaged-1"));
 
   Data().SaveFlagStatus(LogicFlags::LogicFlag050, LogicStatus::Clear);
-  EXPECT_EQ(Store().LoadIntList("flag_status", "stage_a")->size(), 200u);
-  Data().SaveBelongingItem(5, ItemTypes::Item002);
-  EXPECT_EQ(Data().GetBelongingItem(5), ItemTypes::Item002);
+  EXPECT_EQ(testing_support::ReadBytes(fx.SaveDir() / "stage_a.json.bak"), good)
+      << "the good backup is never rotated away";
+  EXPECT_FALSE(Store().SaveIntList("item_belonging", {1, 2}, "stage_a"))
+      << "nor can a save give the file the wrong shape";
 }
 
 TEST_F(DataManagerTest, SlotsWithUnknownOrDoubledItemsLoadEmpty) {

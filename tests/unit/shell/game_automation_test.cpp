@@ -128,7 +128,8 @@ TEST_F(ContentCheckTest, BrokenOrMissingTablesAreReportedOnce) {
   Write("LocalizeText/Common/English.txt", "1\tStart\n\n");
   Write("LocalizeText/Lake/English.txt", "1000\tA hint\n");
   std::vector<std::string> errors = Check();
-  EXPECT_EQ(errors, (std::vector<std::string>{"LocalizeText/Common/English:  is not integer.",
+  EXPECT_EQ(errors, (std::vector<std::string>{"LocalizeText/Common/English.txt line 2: an empty "
+                                              "line (each line is an id, a tab and a text)",
                                               "LocalizeText/Common/Japanese: no such text table",
                                               "LocalizeText/Lake/Japanese: no such text table"}));
 }
