@@ -105,8 +105,9 @@ class KeyValueStore : public EngineSystem {
   bool KeyExists(const std::string& key, const std::string& filePath);
 
   const std::filesystem::path& SaveDir() const { return saveDir_; }
-  // Saves that reached the disk in this run. Where the disk is a cache of persistent storage
-  // (a browser's), a change means the cache must be written back.
+  // Writes of save files that reached the disk in this run (a batch writes each changed file
+  // once). Where the disk is a cache of persistent storage (a browser's), a change means the
+  // cache must be written back.
   uint64_t Writes() const;
 
  private:
