@@ -150,7 +150,8 @@ async function main() {
   const { server, url } = await startServer({ dir });
   const profile = mkdtempSync(join(tmpdir(), 'escape-chromium-'));
   const flags = ['--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: process.env.ESCAPE_CHROMIUM || '/usr/bin/chromium', headless: true,
@@ -206,6 +207,20 @@ async function main() {
     await until(page, 'the stage cards after the reload', (st) => st.tappable.includes('Screen/Tarnwell'));
     await tapUntil(page, 'Screen/Tarnwell', 'the stage title after the reload',
       (st) => st.tappable.includes('Title/Screen/Continue'));
+    // A link opens in a new tab and leaves the game where it was (no address outside 127.0.0.1
+    // resolves in this browser: the tab opens, nothing is fetched).
+    // (The title takes taps once it has faded in: a player taps again.)
+    let tab = null;
+    for (let attempt = 0; attempt < 3 && !tab; attempt++) {
+      const opened = browser.waitForTarget((t) => t.url().includes('example.com/lantern-room/'), { timeout: 2000 })
+        .catch(() => null);
+      await tap(page, 'Title/Screen/Website');
+      tab = await opened;
+    }
+    check(tab !== null, `a link opened in a new tab (${tab ? tab.url() : 'none'})`);
+    s = await state(page);
+    check(s.screen === 'title' && page.url() === url, 'and the game stayed on its page');
+    if (tab) await (await tab.page())?.close();
     await tapUntil(page, 'Title/Screen/Continue', 'the game after the reload', (st) => st.screen === 'game');
     s = await until(page, 'the controls after the reload', (st) => !st.locked);
     check(held(s) && s.inventory[0].item === 'Item015',
