@@ -12,8 +12,11 @@ run: build
 	./build/escape
 fuzz:
 	cmake --preset fuzz >/dev/null && cmake --build --preset fuzz && ./scripts/fuzz-long.sh
+# The micro-benchmarks, then every figure of docs/performance.md beside its goal.
 bench:
-	cmake --preset release >/dev/null && cmake --build --preset release && ./build-release/escape_bench
+	cmake --preset release >/dev/null && cmake --build --preset release
+	./build-release/escape_bench --benchmark_filter=-Real
+	bench/report.sh build-release
 format:
 	find engine game app tools tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 # The long kill test of the real game (minutes; ctest runs a short one).

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <malloc.h>
+
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/solver/stage_solver.h"
@@ -33,6 +35,10 @@ int RunHeadless(const AppOptions& options) {
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  // Pictures come and go in blocks of megabytes (a view's layers, made on several threads; a
+  // screenshot's rows): past 256 KiB a block is mapped on its own, so that freeing it gives the
+  // memory back at once instead of leaving it in the allocator's pool of the thread that made it.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<AppOptions> options = ParseOptions(args, &error);
@@ -86,8 +92,7 @@ int RunApp(int argc, char** argv) {
       return RunHeadless(*options);
     case AppOptions::Mode::Window: {
       engine::Log::SetEcho(true);  // a desktop player sees why a window could not open
-      GameSession session(*options);
-      return session.RunWindow();
+      return GameSession::PlayInWindow(*options);
     }
   }
   return 0;

@@ -67,38 +67,50 @@ void GameSession::InstallAutomation(engine::Driver& driver) {
   driver.SetScreenshotDir(options_.screenshotDir);
   driver.SetScreenshotter(
       [this](const engine::Engine& e, const std::filesystem::path& png, std::string* error) {
-        return engine::sdl::RenderToPng(e, sprites_, png, error);
+        if (!screenshots_)
+          screenshots_ = std::make_unique<engine::sdl::OffscreenRenderer>(sprites_);
+        if (!screenshots_->Ok()) {
+          if (error) *error = screenshots_->Error();
+          return false;
+        }
+        screenshots_->Render(e);
+        return screenshots_->SavePng(png, error);
       });
   InstallGameAutomation(driver);
 }
 
-engine::sdl::WindowOptions GameSession::WindowSettings() {
+int GameSession::PlayInWindow(const AppOptions& options) {
   engine::sdl::WindowOptions window;
-  window.fontPath = options_.fontPath;
-  window.backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
-  window.exitAfterFirstFrame = options_.exitAfterFirstFrame;
-  window.afterFirstFrame = [this] {
-    if (auto* audio = engine_->System<engine::AudioManager>()) {
-      audio->SetBackend(engine::sdl::CreateMixerBackend(options_.soundDir));
+  window.fontPath = options.fontPath;
+  window.backKeyIsEscape = options.profile.platform == engine::PlatformKind::Android;
+  window.exitAfterFirstFrame = options.exitAfterFirstFrame;
+  std::unique_ptr<GameSession> session;
+  window.afterFirstFrame = [&session, &options] {
+    if (auto* audio = session->engine_->System<engine::AudioManager>()) {
+      audio->SetBackend(engine::sdl::CreateMixerBackend(options.soundDir));
     }
   };
-  return window;
-}
-
-int GameSession::RunWindow() {
-  const engine::sdl::WindowOptions window = WindowSettings();
-  return engine::sdl::RunWindow(*engine_, sprites_, window);
+  // Nothing of the game is needed to open a window: the session is made while it opens.
+  return engine::sdl::RunWindow(
+      [&session, &options] {
+        session = std::make_unique<GameSession>(options);
+        return engine::sdl::WindowGame{session->engine_.get(), &session->sprites_};
+      },
+      window);
 }
 
 #ifdef __EMSCRIPTEN__
 bool GameSession::RunInBrowser(std::function<void()> savesWritten,
                                std::function<void()> firstFrameShown) {
   // The loop keeps a reference to its options: they live as long as the session, as the page.
-  browserWindow_ = std::make_unique<engine::sdl::WindowOptions>(WindowSettings());
-  browserWindow_->afterFirstFrame = [then = std::move(browserWindow_->afterFirstFrame),
-                                     shown = std::move(firstFrameShown)] {
+  browserWindow_ = std::make_unique<engine::sdl::WindowOptions>();
+  browserWindow_->fontPath = options_.fontPath;
+  browserWindow_->backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
+  browserWindow_->afterFirstFrame = [this, shown = std::move(firstFrameShown)] {
     if (shown) shown();
-    if (then) then();
+    if (auto* audio = engine_->System<engine::AudioManager>()) {
+      audio->SetBackend(engine::sdl::CreateMixerBackend(options_.soundDir));
+    }
   };
   return engine::sdl::RunWindowInBrowser(*engine_, sprites_, *browserWindow_,
                                          std::move(savesWritten));

@@ -15,7 +15,10 @@
 
 namespace engine {
 class Driver;
+namespace sdl {
+class OffscreenRenderer;
 }
+}  // namespace engine
 
 namespace escape {
 
@@ -27,7 +30,8 @@ class GameSession {
   engine::Engine& Engine() { return *engine_; }
   // Screenshots, the game's commands and state keys.
   void InstallAutomation(engine::Driver& driver);
-  int RunWindow();
+  // Plays in a desktop window; the session is made while the window opens.
+  static int PlayInWindow(const AppOptions& options);
 #ifdef __EMSCRIPTEN__
   // The browser build: opens the page's canvas and returns; the page's frames run the game.
   // `savesWritten` runs after each frame in which the save store wrote, `firstFrameShown` once
@@ -42,12 +46,13 @@ class GameSession {
 
  private:
   void AddSystems();
-  engine::sdl::WindowOptions WindowSettings();
 
   AppOptions options_;
   engine::ComponentRegistry registry_;
   engine::SpriteCatalog sprites_;
   std::unique_ptr<engine::Engine> engine_;
+  // Screenshots share one painter, so what one rasterised the next reuses.
+  std::unique_ptr<engine::sdl::OffscreenRenderer> screenshots_;
   std::unique_ptr<engine::sdl::WindowOptions> browserWindow_;
 };
 

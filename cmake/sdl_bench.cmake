@@ -6,7 +6,10 @@ add_executable(game_window bench/first_frame/game_window.cpp)
 target_link_libraries(game_window PRIVATE app)
 target_compile_definitions(game_window PRIVATE ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
-# The painting benchmarks in bench/render_bench.cpp draw the SDL test fixture scene.
+# The painting benchmarks draw the SDL test fixture scene (bench/render_bench.cpp) and the
+# stages' own views along their playthroughs (bench/real_view_bench.cpp).
 if(TARGET escape_bench)
-  target_compile_definitions(escape_bench PRIVATE ESCAPE_SDL_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/sdl")
+  target_compile_definitions(escape_bench PRIVATE
+    ESCAPE_SDL_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/sdl"
+    ESCAPE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ESCAPE_CONTENT_DIR="${ESCAPE_CONTENT_DIR}")
 endif()

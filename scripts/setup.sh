@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config git \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev \
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
   clang libclang-rt-14-dev lld fonts-noto-cjk strace \
   emscripten chromium python3-fonttools dpkg-dev"

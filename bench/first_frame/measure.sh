@@ -56,7 +56,7 @@ echo "first frame, median of $RUNS runs under Xvfb"
 echo "  bare SDL2 window : ${bare_ms} ms, peak RSS ${bare_kib} KiB"
 echo "  game window      : ${game_ms} ms, peak RSS ${game_kib} KiB"
 awk -v g="$game_ms" -v b="$bare_ms" -v gk="$game_kib" -v bk="$bare_kib" 'BEGIN {
-  printf "  ratio %.2f (target <= 1.30), extra memory %.1f MiB (target <= 25)\n", g / b, (gk - bk) / 1024 }'
+  printf "  ratio %.2f (goal <= 1.10), extra memory %.1f MiB (goal <= 25)\n", g / b, (gk - bk) / 1024 }'
 
 if [ -x "$BUILD/game_window" ]; then
   echo "idle window over ${IDLE_SECONDS} s:"

@@ -14,27 +14,29 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
   SpriteCatalog catalog;
   std::error_code ec;
   if (!fs::is_directory(artDir, ec)) return catalog;
-  for (auto it = fs::recursive_directory_iterator(artDir, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file()) continue;
-    std::string ext = it->path().extension().string();
-    if (ext != ".svg" && ext != ".png") continue;
-    fs::path rel = it->path().lexically_relative(artDir);
-    rel.replace_extension();
-    catalog.pictures_[rel.generic_string()] = it->path();
-  }
-  // Sprite lists: every file named "*sprites.json" below the folder, so each stage keeps its own.
+  // One walk for pictures and sprite lists. A name is the entry's path below the folder, cut out
+  // of the path the walk itself built: resolving each file against the folder (fs::relative)
+  // would cost a readlink per path component of every file.
+  const size_t prefix = (artDir / "").native().size();
   std::vector<fs::path> lists;
   for (auto it = fs::recursive_directory_iterator(artDir, ec);
        !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    std::string file = it->path().filename().string();
-    if (it->is_regular_file() && file.size() >= 12 &&
-        file.compare(file.size() - 12, 12, "sprites.json") == 0)
-      lists.push_back(it->path());
+    std::error_code typeError;  // a dangling link is skipped, not the end of the walk
+    if (!it->is_regular_file(typeError)) continue;
+    const fs::path& path = it->path();
+    const std::string& full = path.native();
+    if (full.size() <= prefix + 4 || full[full.size() - 5] == '/') continue;
+    if (full.ends_with("sprites.json")) {
+      lists.push_back(path);
+      continue;
+    }
+    if (!full.ends_with(".svg") && !full.ends_with(".png")) continue;
+    std::string name = fs::path(full.substr(prefix, full.size() - prefix - 4)).generic_string();
+    catalog.pictures_[std::move(name)] = path;
   }
   std::sort(lists.begin(), lists.end());
   for (const fs::path& listFile : lists) {
-    std::string label = "art/" + listFile.lexically_relative(artDir).generic_string();
+    std::string label = "art/" + fs::path(listFile.native().substr(prefix)).generic_string();
     auto report = [&](const std::string& m) {
       if (errors) errors->push_back(label + ": " + m);
     };

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds, with emcc, the libraries the browser build links, from Debian's source packages (see
-# fetch-sources.sh), with only what the game uses: FreeType (no zlib, PNG, HarfBuzz), SDL2 (video,
+# fetch-sources.sh), with only what the game uses: zlib, FreeType (no PNG, HarfBuzz), SDL2 (video,
 # events, timers, render, audio; no joysticks or threads), SDL2_image (SVG alone: all the art is
 # SVG), SDL2_ttf and SDL2_mixer (WAV alone: the sounds are synthesised WAV files). Installs them
 # into build-web/deps/prefix; a library whose stamp is there is not built again.
@@ -31,8 +31,28 @@ build() {  # name source-dir cmake-options...
   touch "$stamp"
 }
 
-build freetype "$SRC/freetype-src" \
-  -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+# zlib for the screenshots' PNG writer: its C files as they are (Debian's source keeps no
+# Windows resources, which its CMake file asks for).
+if [ ! -f "$PREFIX/zlib.built" ]; then
+  echo "web deps: building zlib"
+  rm -rf "$ROOT/work/zlib" && mkdir -p "$ROOT/work/zlib" "$PREFIX/lib" "$PREFIX/include"
+  # zconf.h as zlib's configure makes it here: <unistd.h> is there, so z_off_t is off_t.
+  sed '/^#ifdef HAVE_UNISTD_H.* may be/s/def HAVE_UNISTD_H\(.*\) may be/ 1\1 was/' \
+    "$SRC/zlib-src/zconf.h.in" >"$ROOT/work/zlib/zconf.h"
+  printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+    inflate inftrees trees uncompr zutil |
+    xargs -P "$JOBS" -I{} emcc -O2 -I"$ROOT/work/zlib" \
+      -c "$SRC/zlib-src/{}.c" -o "$ROOT/work/zlib/{}.o"
+  emar rcs "$PREFIX/lib/libz.a" "$ROOT/work/zlib/"*.o
+  cp -p "$SRC/zlib-src/zlib.h" "$ROOT/work/zlib/zconf.h" "$PREFIX/include/"
+  rm -rf "$ROOT/work/zlib"
+  touch "$PREFIX/zlib.built"
+fi
+
+# With the zlib above rather than its own copy, whose symbols would clash with it.
+build freetype-with-zlib "$SRC/freetype-src" \
+  -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" \
+  -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
 
 build sdl2-audio "$SRC/libsdl2-src" \

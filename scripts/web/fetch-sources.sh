@@ -9,7 +9,7 @@ cd "$DIR"
 
 # source package : binary package whose installed version must match
 PACKAGES="libsdl2:libsdl2-dev libsdl2-image:libsdl2-image-dev libsdl2-ttf:libsdl2-ttf-dev \
-  libsdl2-mixer:libsdl2-mixer-dev freetype:libfreetype-dev"
+  libsdl2-mixer:libsdl2-mixer-dev freetype:libfreetype-dev zlib:zlib1g-dev"
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

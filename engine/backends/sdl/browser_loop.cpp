@@ -15,7 +15,13 @@ namespace {
 struct BrowserGame {
   BrowserGame(engine::Engine& e, const engine::SpriteCatalog& sprites, const WindowOptions& o,
               std::function<void()> written)
-      : engine(e), loop(e, sprites, o), savesWritten(std::move(written)) {}
+      : engine(e),
+        loop(
+            [&e, &sprites] {
+              return WindowGame{&e, &sprites};
+            },
+            o),
+        savesWritten(std::move(written)) {}
 
   uint64_t Writes() const {
     const auto* store = engine.System<engine::KeyValueStore>();

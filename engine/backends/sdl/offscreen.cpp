@@ -2,10 +2,10 @@
 #include "engine/backends/sdl/offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backends/sdl/draw_list.h"
 #include "engine/backends/sdl/frame_renderer.h"
+#include "engine/backends/sdl/png_writer.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace engine::sdl {
@@ -49,8 +49,12 @@ int OffscreenRenderer::Width() const { return impl_->surface ? impl_->surface->w
 int OffscreenRenderer::Height() const { return impl_->surface ? impl_->surface->h : 0; }
 
 bool OffscreenRenderer::Render(const engine::Engine& engine) {
+  return Render(BuildDrawList(engine));
+}
+
+bool OffscreenRenderer::Render(const DrawList& list) {
   if (!Ok()) return false;
-  impl_->painter->Paint(BuildDrawList(engine), impl_->surface->w, impl_->surface->h);
+  impl_->painter->Paint(list, impl_->surface->w, impl_->surface->h);
   SDL_RenderPresent(impl_->renderer.get());
   return true;
 }
@@ -69,11 +73,11 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& png, std::string* e
     if (error) *error = impl_->error;
     return false;
   }
-  if (IMG_SavePNG(impl_->surface.get(), png.c_str()) != 0) {
-    if (error) *error = "cannot write " + png.string() + ": " + IMG_GetError();
-    return false;
-  }
-  return true;
+  return WritePng(impl_->surface.get(), png, error);
+}
+
+void OffscreenRenderer::ForgetComposite() {
+  if (impl_->painter) impl_->painter->ForgetComposite();
 }
 
 void OffscreenRenderer::DropCaches() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/sdl/draw_list.h"
 #include "engine/core/engine.h"
 #include "engine/data/sprite_catalog.h"
 
@@ -35,12 +36,16 @@ class OffscreenRenderer {
 
   // Paints the engine's current frame; false when !Ok().
   bool Render(const engine::Engine& engine);
+  // Paints a draw list as the engine's frame would be; false when !Ok().
+  bool Render(const DrawList& list);
   // A pixel of the last frame; transparent black outside the image.
   Rgba PixelAt(int x, int y) const;
   // Writes the last frame; false with a message when it cannot.
   bool SavePng(const std::filesystem::path& png, std::string* error) const;
   // Forgets every rasterised picture and text, as if nothing had been painted yet.
   void DropCaches();
+  // Forgets the composed unchanging part of the last frames: the next Render paints everything.
+  void ForgetComposite();
 
  private:
   struct Impl;

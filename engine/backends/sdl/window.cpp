@@ -24,7 +24,11 @@ double Seconds() {
 
 int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
               const WindowOptions& options) {
-  WindowLoop loop(engine, sprites, options);
+  return RunWindow([&engine, &sprites] { return WindowGame{&engine, &sprites}; }, options);
+}
+
+int RunWindow(const std::function<WindowGame()>& start, const WindowOptions& options) {
+  WindowLoop loop(start, options);
   if (!loop.Open()) return 1;
   double nextFrame = Seconds();
   SDL_Event event;

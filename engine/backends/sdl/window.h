@@ -28,4 +28,16 @@ struct WindowOptions {
 int RunWindow(engine::Engine& engine, const engine::SpriteCatalog& sprites,
               const WindowOptions& options);
 
+// What a window plays, as its maker hands it over; a null engine when it could not be made.
+struct WindowGame {
+  engine::Engine* engine = nullptr;
+  const engine::SpriteCatalog* sprites = nullptr;
+};
+
+// As above, for a game that is not made yet: `start` makes it on a thread of its own while SDL
+// opens the window and its renderer (most of the time before a first frame), and that thread
+// also runs the first step and rasterises what the first frame shows. Everything is used on the
+// calling thread only after that thread is done. Returns 1 (logged) when `start` made nothing.
+int RunWindow(const std::function<WindowGame()>& start, const WindowOptions& options);
+
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 #include "engine/backends/sdl/window_loop.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #ifndef __EMSCRIPTEN__
 #include <thread>
@@ -70,6 +71,7 @@ class WindowInput {
         dirty_ = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
+        painter_.ForgetComposite();  // its pixels are gone
         dirty_ = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -156,17 +158,17 @@ class WindowInput {
 }  // namespace
 
 struct WindowLoop::State {
-  State(engine::Engine& e, const engine::SpriteCatalog& sprites, const WindowOptions& o)
-      : engine(e), options(o), painter(nullptr, sprites, o.fontPath) {}
+  State(std::function<WindowGame()> s, const WindowOptions& o) : start(std::move(s)), options(o) {}
 
-  engine::Engine& engine;
+  std::function<WindowGame()> start;
   const WindowOptions& options;
   // Declared so that they go in reverse: the painter's textures are destroyed before their
   // renderer, the renderer before its window, the window before SDL's video.
   std::optional<SdlSubsystem> video;
   WindowPtr window;
   RendererPtr renderer;
-  FrameRenderer painter;
+  WindowGame game;
+  std::optional<FrameRenderer> painter;
   std::optional<WindowInput> input;
   DrawList shown;
   int unchangedFrames = 0;
@@ -176,28 +178,32 @@ struct WindowLoop::State {
   double last = 0;
 };
 
-WindowLoop::WindowLoop(engine::Engine& engine, const engine::SpriteCatalog& sprites,
-                       const WindowOptions& options)
-    : state_(std::make_unique<State>(engine, sprites, options)) {}
+WindowLoop::WindowLoop(std::function<WindowGame()> start, const WindowOptions& options)
+    : state_(std::make_unique<State>(std::move(start), options)) {}
 
 WindowLoop::~WindowLoop() = default;
 
 bool WindowLoop::Open() {
   State& s = *state_;
-  // The first frame's step runs now, and its pictures and text are rasterised on a second thread
-  // while SDL opens the window and its renderer, which is most of the start-up time. A browser
-  // build has no threads: there it all happens in turn.
-  s.engine.Step(0);
-  if (s.engine.QuitRequested()) {
-    s.done = true;
-    return true;
-  }
-  const DrawList firstFrame = BuildDrawList(s.engine);
+  bool quitAtOnce = false;
+  // The game is made, steps its first frame and has that frame's pictures and text rasterised
+  // on a thread of its own while SDL opens the window and its renderer, which is most of the
+  // start-up time. A browser build has no threads: there it all happens in turn.
+  auto make = [&s, &quitAtOnce] {
+    s.game = s.start();
+    if (!s.game.engine || !s.game.sprites) return;
+    s.game.engine->Step(0);
+    if (s.game.engine->QuitRequested()) {
+      quitAtOnce = true;
+      return;
+    }
+    s.painter.emplace(nullptr, *s.game.sprites, s.options.fontPath);
+    s.painter->Prepare(BuildDrawList(*s.game.engine), s.options.width, s.options.height);
+  };
 #ifdef __EMSCRIPTEN__
-  s.painter.Prepare(firstFrame, s.options.width, s.options.height);
+  make();
 #else
-  std::jthread preparing(
-      [&s, &firstFrame] { s.painter.Prepare(firstFrame, s.options.width, s.options.height); });
+  std::jthread starting(make);
 #endif
 
   s.video.emplace(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -218,10 +224,18 @@ bool WindowLoop::Open() {
     return false;
   }
 #ifndef __EMSCRIPTEN__
-  preparing.join();
+  starting.join();
 #endif
-  s.painter.AttachRenderer(s.renderer.get());
-  s.input.emplace(s.engine, s.window.get(), s.renderer.get(), s.painter, s.options);
+  if (quitAtOnce) {
+    s.done = true;
+    return true;
+  }
+  if (!s.game.engine || !s.painter) {
+    engine::Log::Error("the game could not be started");
+    return false;
+  }
+  s.painter->AttachRenderer(s.renderer.get());
+  s.input.emplace(*s.game.engine, s.window.get(), s.renderer.get(), *s.painter, s.options);
   s.last = Seconds();
   return true;
 }
@@ -229,26 +243,27 @@ bool WindowLoop::Open() {
 bool WindowLoop::RunPass() {
   State& s = *state_;
   if (s.done || !s.input) return false;
+  engine::Engine& engine = *s.game.engine;
   // 1. Input that arrived since the last pass.
   SDL_Event event;
   while (SDL_PollEvent(&event)) s.input->Handle(event);
-  if (s.input->QuitAsked() || s.engine.QuitRequested()) return !(s.done = true);
+  if (s.input->QuitAsked() || engine.QuitRequested()) return !(s.done = true);
 
   // 2. Game time.
   const double now = Seconds();
-  if (!s.stepped) s.engine.Step(std::min(now - s.last, kLongestStep));
+  if (!s.stepped) engine.Step(std::min(now - s.last, kLongestStep));
   s.stepped = false;
   s.last = now;
-  if (s.engine.QuitRequested()) return !(s.done = true);
+  if (engine.QuitRequested()) return !(s.done = true);
 
   // 3. Paint, when there is something new to see.
   const bool dirty = s.input->TakeDirty();
   if (!(SDL_GetWindowFlags(s.window.get()) & SDL_WINDOW_MINIMIZED)) {
-    DrawList list = BuildDrawList(s.engine);
+    DrawList list = BuildDrawList(engine);
     if (dirty || s.options.redrawEveryFrame || list != s.shown) {
       int pixelWidth = 0, pixelHeight = 0;
       SDL_GetRendererOutputSize(s.renderer.get(), &pixelWidth, &pixelHeight);
-      s.painter.Paint(list, pixelWidth, pixelHeight);
+      s.painter->Paint(list, pixelWidth, pixelHeight);
       SDL_RenderPresent(s.renderer.get());
       s.shown = std::move(list);
       s.unchangedFrames = 0;

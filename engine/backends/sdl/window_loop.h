@@ -2,6 +2,7 @@
 // passes itself; a browser calls one pass from each of its animation frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -12,15 +13,16 @@ namespace engine::sdl {
 
 class WindowLoop {
  public:
-  // The catalog and the engine must outlive the loop.
-  WindowLoop(engine::Engine& engine, const engine::SpriteCatalog& sprites,
-             const WindowOptions& options);
+  // `start` makes the game when the loop opens (see RunWindow); what it makes and the options
+  // must outlive the loop.
+  WindowLoop(std::function<WindowGame()> start, const WindowOptions& options);
   ~WindowLoop();
   WindowLoop(const WindowLoop&) = delete;
   WindowLoop& operator=(const WindowLoop&) = delete;
 
-  // Steps the first frame, opens the window and its renderer. False (logged) when no window
-  // could be opened; true also when the game asked to quit during its first step (Done()).
+  // Makes the game, steps its first frame, opens the window and its renderer. False (logged)
+  // when no window could be opened or nothing was made; true also when the game asked to quit
+  // during its first step (Done()).
   bool Open();
   // Handles the events that arrived, steps the engine by the real time since the last pass
   // (at most 0.1 s), and paints when the picture changed. False once the loop should end.

@@ -320,4 +320,35 @@ TEST_F(OffscreenRenderTest, MissingFontLeavesLabelsUndrawnAndIsLoggedOnce) {
   EXPECT_EQ(Log::Count("cannot open the font /nonexistent/font.ttf"), 1u);
 }
 
+// Frames of a fade: the room beneath the veil is painted once and copied while only the veil's
+// opacity changes. Each frame must equal a full repaint of the same scene, pixel for pixel,
+// including the frames after the part beneath changed.
+TEST_F(OffscreenRenderTest, FadeFramesFromTheComposedRoomEqualFullRepaints) {
+  std::string scene = sdl_testing::ReadText(FixtureDir() / "scene.json");
+  const std::string veil =
+      R"({"name": "Veil", "rect": {"size": [720, 1280]},
+          "components": [{"type": "Image", "color": "#10203000", "raycastTarget": false}]})";
+  scene.insert(scene.rfind(']'), "," + veil);  // the last root object: on top, as a fader
+  ASSERT_TRUE(fx.Install(scene));
+  engine::GameObject* veilObject = fx.Find("Veil");
+  ASSERT_NE(veilObject, nullptr);
+  fx.Frames(1);
+  OffscreenRenderer kept(sprites, 180, 320), fresh(sprites, 180, 320);
+  auto* image = veilObject->GetComponent<engine::Image>();
+  const float alphas[] = {0.2f, 0.4f, 0.6f, 0.6f, 0.8f, 1.0f};
+  for (size_t frame = 0; frame < std::size(alphas); ++frame) {
+    image->color.a = alphas[frame];
+    if (frame == 4) fx.Find("Chest")->SetActive(false);  // beneath the veil: composed anew
+    fx.Frames(1);
+    ASSERT_TRUE(kept.Render(*fx.engine));
+    fresh.ForgetComposite();
+    ASSERT_TRUE(fresh.Render(*fx.engine));
+    int different = 0;
+    for (int y = 0; y < 320; ++y) {
+      for (int x = 0; x < 180; ++x) different += !(kept.PixelAt(x, y) == fresh.PixelAt(x, y));
+    }
+    EXPECT_EQ(different, 0) << "frame " << frame;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The window's frame loop, on SDL's dummy video driver (no display needed).
 #include <cstdlib>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,30 @@ TEST_F(WindowLoopTest, FirstFrameOptionReturnsAfterOnePaintedFrame) {
   EXPECT_EQ(engine::sdl::RunWindow(*fx.engine, sprites, options), 0);
   EXPECT_EQ(fx.engine->FrameCount(), 1u);
   EXPECT_FALSE(engine::Log::Contains("cannot"));
+}
+
+TEST_F(WindowLoopTest, AGameMadeWhileTheWindowOpensIsMadeOffTheCallingThreadAndPlayedOnIt) {
+  engine::sdl::WindowOptions options;
+  options.exitAfterFirstFrame = true;
+  std::thread::id madeOn;
+  int made = 0;
+  const int status = engine::sdl::RunWindow(
+      [&] {
+        madeOn = std::this_thread::get_id();
+        ++made;
+        return engine::sdl::WindowGame{fx.engine.get(), &sprites};
+      },
+      options);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(made, 1);
+  EXPECT_NE(madeOn, std::this_thread::get_id());
+  EXPECT_EQ(fx.engine->FrameCount(), 1u) << "the first step, then the painted frame";
+}
+
+TEST_F(WindowLoopTest, AGameThatCouldNotBeMadeEndsTheRunWithOne) {
+  EXPECT_EQ(engine::sdl::RunWindow([] { return engine::sdl::WindowGame{}; }, {}), 1);
+  EXPECT_TRUE(engine::Log::Contains("could not be started"));
+  EXPECT_EQ(fx.engine->FrameCount(), 0u);
 }
 
 }  // namespace
