@@ -232,10 +232,15 @@ def _onion_basket(s, x, y, k, ow_px=2.2):
     r = rng("onions")
     for i in range(9):
         ox, oy = -50 + (i % 5) * 25 + (i // 5) * 12, -70 - (i // 5) * 16 + r.uniform(-4, 4)
-        s.path("M%s,%s c-14,0 -18,-20 0,-30 c18,10 14,30 0,30 Z" % (fmt(ox), fmt(oy + 14)),
-               fill=s.radial([(0, "#f4d8a8"), (0.6, "#d8a060"), (1, "#9a6030")], cx="35%", cy="30%"), stroke=INK,
+        # Red onions with their skin lines and dry tops: brown bulbs here would read as potatoes,
+        # and the potato Pottle asks for is in the storeroom.
+        s.path("M%s,%s c-16,0 -20,-22 0,-32 c20,10 16,32 0,32 Z" % (fmt(ox), fmt(oy + 14)),
+               fill=s.radial([(0, "#e9a3c0"), (0.55, "#a8406e"), (1, "#5e1c3e")], cx="35%", cy="30%"), stroke=INK,
                stroke_width=ow)
-        s.path("M%s,%s q2,-10 6,-14" % (fmt(ox), fmt(oy - 16)), stroke="#8a6a3a", stroke_width=2)
+        s.path("M%s,%s q-7,-14 0,-26 M%s,%s q7,-14 0,-26" % (fmt(ox - 4), fmt(oy + 12), fmt(ox + 4), fmt(oy + 12)),
+               stroke="#f2c4d8", stroke_width=1.6, opacity=0.7)
+        s.path("M%s,%s q2,-12 7,-18" % (fmt(ox), fmt(oy - 17)), stroke="#9a7a48", stroke_width=2.6,
+               stroke_linecap="round")
     s.path("M-70,-60 L70,-60 L58,0 L-58,0 Z", fill=s.linear([(0, STRAW), (1, STRAW_D)]), stroke=INK, stroke_width=ow,
            stroke_linejoin="round")
     weave = " ".join("M%s,-56 L%s,-4" % (fmt(-64 + i * 14), fmt(-54 + i * 12)) for i in range(10))
@@ -553,7 +558,9 @@ def _pottle_view():
     hotspot(v, "`Potato` / `Carrot` / `Ladle`: use hotspots (Pottle's open top and belly)", 190, 340, 340, 270,
             sound='"water"')
     hotspot(v, "`Plates`: zoomDishes \u2192 01_01_02_02 (the plate stack)", 530, 290, 180, 130)
-    hotspot(v, "`Lid`: zoomLogic \u2192 01_01_02_03 (the lid's knob)", 240, 190, 240, 150)
+    # The lid sits on the pot's rim: the spot covers its dome and windows, and so the top of the
+    # use spot, which is gone once the ladle is in and the lid on.
+    hotspot(v, "`Lid`: zoomLogic \u2192 01_01_02_03 (the lid's knob and dome)", 240, 250, 240, 150)
     hotspot(v, "balloon_potato (image, over the plate stack)", *BALLOON_POTATO, image=True)
     hotspot(v, "balloon_carrot, balloon_ladle (images)", *BALLOON_LEFT, image=True)
 

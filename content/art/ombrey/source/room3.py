@@ -32,7 +32,7 @@ DOOR = (104, 262, 108, 312)      # the back door's leaf (x, y, w, h)
 HOUSE_RIGHT = 240                # the farmhouse's corner
 LINE = ((240, 150), (447, 238))  # the washing line: the hook on the farmhouse, the hook on the shed
 SHIRTS = ((276, DYE_BLUE), (336, DYE_RED), (396, DYE_YELLOW))   # left to right: the ladder box's clue
-HENS_OUT = ((452, 778, 1, "speckled", "peck"), (540, 783, -1, "russet", "peck"), (612, 770, -1, "white", "stand"))
+HENS_OUT = ((452, 778, 1, "speckled", "peck"), (574, 786, -1, "russet", "peck"), (612, 770, -1, "white", "stand"))
 
 SHED_INK = "#4a3a2c"
 

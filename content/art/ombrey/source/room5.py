@@ -621,6 +621,10 @@ def hay_store_base(s, ow=3.2):
     # An old scythe blade hung high on the back wall, a sieve on a nail.
     s.path("M150,180 C200,150 270,150 320,176 C270,166 210,170 160,196 Z", fill=s.linear([(0, IRON_L), (1, IRON_D)]),
            stroke=INK, stroke_width=ow, stroke_linejoin="round")
+    # The two wall pegs it rests on, so that it hangs rather than floats.
+    for px, py in ((204, 184), (282, 174)):
+        s.circle(px, py, 7, fill=s.radial([(0, "#9a7a52"), (1, "#4a3424")], cx="35%", cy="35%"), stroke=INK,
+                 stroke_width=ow)
     s.circle(440, 200, 34, fill=s.radial([(0, "#8a6a4a"), (1, "#4a3424")]), stroke=INK, stroke_width=ow)
     s.circle(440, 200, 26, stroke="#b08a5a", stroke_width=2, stroke_dasharray="3,3")
     s.circle(440, 160, 3, fill=IRON_L)
@@ -796,7 +800,7 @@ def build_hay_store():
     sprite("05_01_01_01_mice_2", [B, P("ladder"), P("empty_hole"), P("feast"), P("doll2"), P("pulled"), L2])
     sprite("05_01_01_01_doll2", [P("doll2")])
     hotspot("05_01_01_01", "`Coin/Glint`: pick-up Item011", 300, 580, 110, 100, "\"item\"")
-    hotspot("05_01_01_01", "`Ladder/UnderHatch`: use Item023", 270, 140, 180, 400, "\"put\"")
+    hotspot("05_01_01_01", "`Ladder/UnderHatch`: use Item023 (the hatch and the wall under it)", 270, 40, 180, 500, "\"put\"")
     hotspot("05_01_01_01", "`Ladder/Climb`: zoom 05_01_01_01_01 (after the ladder)", 270, 20, 180, 520)
     hotspot("05_01_01_01", "`Mice/MouseHole`: use Item029", 500, 390, 200, 210, "\"put\"")
     hotspot("05_01_01_01", "`Doll2/Button`: pick-up Item026 (after LogicFlag012)", 430, 600, 120, 100, "\"item\"")
