@@ -36,13 +36,15 @@ build() {  # name source-dir cmake-options...
 if [ ! -f "$PREFIX/zlib.built" ]; then
   echo "web deps: building zlib"
   rm -rf "$ROOT/work/zlib" && mkdir -p "$ROOT/work/zlib" "$PREFIX/lib" "$PREFIX/include"
-  # zconf.h as zlib's configure makes it here: <unistd.h> is there, so z_off_t is off_t.
+  # Compiled from a copy, beside a zconf.h as zlib's configure makes it here (<unistd.h> is
+  # there, so z_off_t is off_t): the source's own generic one would be found first.
+  cp "$SRC/zlib-src/"*.c "$SRC/zlib-src/"*.h "$ROOT/work/zlib/"
   sed '/^#ifdef HAVE_UNISTD_H.* may be/s/def HAVE_UNISTD_H\(.*\) may be/ 1\1 was/' \
     "$SRC/zlib-src/zconf.h.in" >"$ROOT/work/zlib/zconf.h"
   printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
     inflate inftrees trees uncompr zutil |
-    xargs -P "$JOBS" -I{} emcc -O2 -I"$ROOT/work/zlib" \
-      -c "$SRC/zlib-src/{}.c" -o "$ROOT/work/zlib/{}.o"
+    xargs -P "$JOBS" -I{} emcc -O2 -c "$ROOT/work/zlib/{}.c" -o "$ROOT/work/zlib/{}.o"
+  rm -f "$PREFIX/lib/libz.a"
   emar rcs "$PREFIX/lib/libz.a" "$ROOT/work/zlib/"*.o
   cp -p "$SRC/zlib-src/zlib.h" "$ROOT/work/zlib/zconf.h" "$PREFIX/include/"
   rm -rf "$ROOT/work/zlib"
