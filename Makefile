@@ -1,5 +1,5 @@
 # Developer shortcuts; ./play and ./test are what the README promises.
-.PHONY: build test asan tsan release run fuzz bench format lint clean stage-pictures kill
+.PHONY: build test asan tsan release run fuzz bench format lint clean stage-pictures kill web serve-web
 build:
 	cmake --preset dev >/dev/null && cmake --build --preset dev
 test:
@@ -29,8 +29,14 @@ lint:
 	@command -v run-clang-tidy >/dev/null || { echo "make lint needs clang-tidy (apt-get install clang-tidy)"; exit 1; }
 	cmake --preset dev >/dev/null && cmake --build --preset dev
 	run-clang-tidy -quiet -p build -extra-arg=-Wno-unknown-warning-option '/(engine|game|app|tools|tests|bench)/'
+# The browser build: build-web/ holds the page, its script, the module and the packed content.
+web:
+	./scripts/web/build-deps.sh
+	cmake --preset web >/dev/null && cmake --build --preset web
+serve-web: web
+	node build-web/serve.mjs --port 8080
 clean:
-	rm -rf build build-release build-asan build-fuzz build-tsan
+	rm -rf build build-release build-asan build-fuzz build-tsan build-web
 stage-pictures:
 	cmake --preset dev >/dev/null && cmake --build --preset dev --target view_sheet room_graph
 	./build/view_sheet --script tests/e2e/tarnwell_full.script --out docs/stages/tarnwell_views.png >/dev/null

@@ -8,6 +8,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_recipe.h"
 #include "engine/automation/driver.h"
+#include "engine/backends/sdl/browser_loop.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_frontend.h"
 #include "engine/backends/sdl/sdl_info.h"
@@ -97,6 +98,24 @@ int GameSession::PlayInWindow(const AppOptions& options) {
       },
       window);
 }
+
+#ifdef __EMSCRIPTEN__
+bool GameSession::RunInBrowser(std::function<void()> savesWritten,
+                               std::function<void()> firstFrameShown) {
+  // The loop keeps a reference to its options: they live as long as the session, as the page.
+  browserWindow_ = std::make_unique<engine::sdl::WindowOptions>();
+  browserWindow_->fontPath = options_.fontPath;
+  browserWindow_->backKeyIsEscape = options_.profile.platform == engine::PlatformKind::Android;
+  browserWindow_->afterFirstFrame = [this, shown = std::move(firstFrameShown)] {
+    if (shown) shown();
+    if (auto* audio = engine_->System<engine::AudioManager>()) {
+      audio->SetBackend(engine::sdl::CreateMixerBackend(options_.soundDir));
+    }
+  };
+  return engine::sdl::RunWindowInBrowser(*engine_, sprites_, *browserWindow_,
+                                         std::move(savesWritten));
+}
+#endif
 
 std::vector<std::string> GameSession::ValidateContent(const std::filesystem::path& contentDir,
                                                       const std::filesystem::path& fontPath) {

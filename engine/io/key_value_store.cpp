@@ -87,6 +87,7 @@ struct KeyValueStore::Impl {
   std::optional<double> retryAt;     // when the next retry of failed writes is due
   double retryDelay = 0;             // the wait before the retry after that one
   std::vector<SaveFailure> toRaise;  // failures of fresh changes, for the caller to raise
+  uint64_t writes = 0;
 
   FileRecord& Record(const std::string& savePath);
   void Resolve(FileRecord& record);
@@ -348,6 +349,7 @@ bool KeyValueStore::Impl::Write(FileRecord& record, const SaveEntries& changes, 
     return false;
   }
   record.pending.clear();
+  ++writes;
   if (record.troubled) {
     Log::Debug("save store: " + record.label + " saved again after " +
                std::to_string(record.failedSaves) + " failed attempts");
@@ -536,6 +538,8 @@ std::optional<std::vector<int32_t>> KeyValueStore::LoadIntList(const std::string
     return std::nullopt;
   return std::get<std::vector<int32_t>>(*value);
 }
+
+uint64_t KeyValueStore::Writes() const { return impl_->writes; }
 
 bool KeyValueStore::KeyExists(const std::string& key, const std::string& filePath) {
   return impl_->Find(key, filePath) != nullptr;

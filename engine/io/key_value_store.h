@@ -105,6 +105,10 @@ class KeyValueStore : public EngineSystem {
   bool KeyExists(const std::string& key, const std::string& filePath);
 
   const std::filesystem::path& SaveDir() const { return saveDir_; }
+  // Writes of save files that reached the disk in this run (a batch writes each changed file
+  // once). Where the disk is a cache of persistent storage (a browser's), a change means the
+  // cache must be written back.
+  uint64_t Writes() const;
 
  private:
   struct Impl;

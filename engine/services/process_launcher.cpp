@@ -1,6 +1,8 @@
 // Starting desktop programs with fork and execve, and collecting them without blocking.
 #include "engine/services/process_launcher.h"
 
+#ifndef __EMSCRIPTEN__  // a browser page starts no programs: process_launcher_browser.cpp
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -139,3 +141,5 @@ bool ProcessLauncher::WaitForExits(std::chrono::milliseconds bound) const {
 }
 
 }  // namespace engine::services
+
+#endif

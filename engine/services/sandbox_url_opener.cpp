@@ -1,6 +1,10 @@
 // Opening addresses on the desktop, or recording them in headless runs.
 #include "engine/services/sandbox_url_opener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -41,6 +45,12 @@ bool SandboxUrlOpener::Open(std::string_view address) {
   opened_.emplace_back(address);
   Log::Debug("Opening " + std::string(address));
   if (!launch_) return true;
+#ifdef __EMSCRIPTEN__
+  // In a browser page an address opens in a new tab, never in place of the game.
+  EM_ASM({ window.open(UTF8ToString($0, $1), '_blank', 'noopener'); }, address.data(),
+         address.size());
+  return true;
+#endif
   std::string error;
   if (!launcher_.Launch(settings_.opener, {std::string(address)}, &error)) {
     Log::Error("Could not open " + std::string(address) + ": " + error);

@@ -8,6 +8,38 @@
 
 namespace engine::services {
 
+#ifdef __EMSCRIPTEN__
+// A browser build has no threads: jobs run on the main thread, in post order, as soon as they
+// are posted (a job's own posts run after it). Results still reach the game through its
+// MainThreadQueue, on the next step, as they would from a thread.
+WorkerThread::~WorkerThread() { stopping_ = true; }
+
+void WorkerThread::Post(Job job) {
+  if (!job || (stopping_ && !running_)) return;
+  jobs_.push_back(std::move(job));
+  if (running_) return;  // the job running now drains the queue
+  running_ = true;
+  threadId_.store(std::this_thread::get_id());
+  while (!jobs_.empty()) {
+    Job next = std::move(jobs_.front());
+    jobs_.pop_front();
+    try {
+      next();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Exception in an SDK worker job: ") + e.what());
+    } catch (...) {
+      Log::Error("Exception in an SDK worker job: unknown exception");
+    }
+  }
+  running_ = false;
+}
+
+bool WorkerThread::WaitIdle(std::chrono::milliseconds) { return jobs_.empty() && !running_; }
+
+void WorkerThread::Run() {}
+
+#else
+
 WorkerThread::~WorkerThread() {
   {
     std::lock_guard lock(mutex_);
@@ -60,5 +92,7 @@ void WorkerThread::Run() {
   running_ = false;
   idle_.notify_all();
 }
+
+#endif
 
 }  // namespace engine::services

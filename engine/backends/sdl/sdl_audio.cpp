@@ -37,6 +37,15 @@ bool Resolve(void* library, const char* name, F& out) {
   return out != nullptr;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build links SDL_mixer (WAV only): nothing to open, and nothing delays the page.
+const MixerApi* Mixer() {
+  static const MixerApi linked{&Mix_Linked_Version,   &Mix_OpenAudio,        &Mix_CloseAudio,
+                               &Mix_AllocateChannels, &Mix_LoadWAV_RW,       &Mix_FreeChunk,
+                               &Mix_HaltChannel,      &Mix_PlayChannelTimed, &Mix_Volume};
+  return &linked;
+}
+#else
 // The loaded API, or null (logged once) when the library cannot be opened.
 const MixerApi* Mixer() {
   static const MixerApi* api = []() -> const MixerApi* {
@@ -60,6 +69,7 @@ const MixerApi* Mixer() {
   }();
   return api;
 }
+#endif
 
 // ALSA writes its own lines to standard error when it finds no card ("ALSA lib confmisc.c:855:
 // (parse_card) cannot find card '0'" and several more); the game says it in one line of its own.

@@ -16,7 +16,8 @@ namespace engine::sdl {
 // about the missing card (ALSA's) are kept off standard error. Never null. Files that fail to
 // load are logged and left out. Closing the device happens when the back end is destroyed.
 // SDL_mixer itself is opened at the first call rather than linked, so its codec libraries do not
-// delay start-up; when it cannot be opened the back end is silent too.
+// delay start-up; when it cannot be opened the back end is silent too. The browser build links a
+// mixer with the WAV loader alone.
 std::unique_ptr<AudioBackend> CreateMixerBackend(const std::filesystem::path& soundDir);
 
 // "2.6.2", or "not available".

@@ -202,3 +202,23 @@ TEST_F(KeyValueStoreTest, TheSaveDirectoryIsCreatedOnTheFirstSave) {
 }
 
 }  // namespace
+
+TEST(KeyValueStoreWrites, CountsOnlySavesThatReachedTheDisk) {
+  TempDir dir;
+  auto faults = std::make_unique<FaultInjectingFileSystem>(std::make_unique<PosixFileSystem>());
+  FaultInjectingFileSystem* fs = faults.get();
+  KeyValueStore store(dir.path(), std::move(faults));
+  EXPECT_EQ(store.Writes(), 0u);
+  EXPECT_TRUE(store.SaveBool("a", true, "stage"));
+  EXPECT_TRUE(store.SaveIntList("b", {1}, "other"));
+  EXPECT_EQ(store.Writes(), 2u);
+  EXPECT_FALSE(store.SaveString("bad", "\xff", "stage")) << "not valid UTF-8: nothing written";
+  fs->FailCall(1, std::errc::io_error, true);
+  EXPECT_FALSE(store.SaveBool("a", false, "stage"));
+  EXPECT_EQ(store.Writes(), 2u);
+  fs->Heal();
+  EXPECT_EQ(store.LoadBool("a", "stage"), true);
+  EXPECT_TRUE(store.SaveBool("a", false, "stage"));
+  EXPECT_EQ(store.Writes(), 3u);
+  Log::Clear();
+}
