@@ -1,12 +1,15 @@
 #!/bin/sh
 # Installs what building and testing need, from Debian 12 packages, when any of it is missing.
+# `setup.sh play` stops at what the desktop game needs: the browser build's compiler, browser and
+# library sources are for the tests only.
 set -eu
+MODE=${1:-test}
 
 PACKAGES="build-essential cmake ninja-build pkg-config git \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev zlib1g-dev \
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-  clang libclang-rt-14-dev lld fonts-noto-cjk strace \
-  emscripten chromium python3-fonttools dpkg-dev"
+  clang libclang-rt-14-dev lld fonts-noto-cjk strace"
+[ "$MODE" = play ] || PACKAGES="$PACKAGES emscripten chromium python3-fonttools dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do
@@ -15,8 +18,10 @@ for p in $PACKAGES; do
   fi
 done
 # Node and npm for the browser test: Debian's, unless a node is installed already.
-command -v node >/dev/null 2>&1 || missing="$missing nodejs"
-command -v npm >/dev/null 2>&1 || missing="$missing npm"
+if [ "$MODE" != play ]; then
+  command -v node >/dev/null 2>&1 || missing="$missing nodejs"
+  command -v npm >/dev/null 2>&1 || missing="$missing npm"
+fi
 
 if [ -n "$missing" ]; then
   echo "Installing:$missing"
@@ -35,6 +40,7 @@ fi
 # The browser build: Debian's sources of the libraries it compiles with emcc (deb-src lines are
 # added when apt has none), and the browser test's npm packages, at the committed lock file's
 # versions. Both are kept once fetched.
+[ "$MODE" = play ] && exit 0
 cd "$(dirname "$0")/.."
 ./scripts/web/fetch-sources.sh build-web/deps/src >/dev/null
 if [ ! -f web/test/node_modules/.package-lock.json ] ||
