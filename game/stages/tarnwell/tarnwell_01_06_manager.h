@@ -1,38 +1,13 @@
 // View 1-6, the porch lock: the final puzzle, the ending and the stage's cleared mark.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/lifetime.h"
-#include "engine/ui/image.h"
-#include "game/progress/original_manager.h"
-#include "game/puzzles/logic_behaviours.h"
+#include "game/shell/final_lock_manager.h"
 
 namespace escape {
 
-// A MoveAfterLogicRoomManager that does not move: the accepted answer hides inputUI and plays the
-// ending (one 0.8 s frame per endingSprite picture); its end plays "correct", saves true under the
-// stage's gameTitle in the save file "Collection" and only then shows the clear dialog, so a
-// player who leaves at the dialog has the stage marked cleared. destinationRoom is not used.
-class Tarnwell_01_06_Manager : public MoveAfterLogicRoomManager {
+class Tarnwell_01_06_Manager : public FinalLockManager {
  public:
   static constexpr std::string_view kTypeName = "Tarnwell_01_06_Manager";
-  static constexpr const char* kCollectionFile = "Collection";
-
-  template <class Self, class B>
-  static void Describe(B& t) {
-    MoveAfterLogicRoomManager::Describe<Self>(t);
-    t.Field("endingSprite", &Self::endingSprite);
-  }
-
-  std::vector<engine::SpriteRef> endingSprite;    // empty: the ending ends at once
-  engine::Link<OriginalManager> originalManager;  // run-time: the scene's "Original" at creation
-
-  void Correct() override;
-  void OnAnimeEnd() override;
-
- protected:
-  void Awake() override;
 };
 
 }  // namespace escape

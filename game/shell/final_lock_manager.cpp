@@ -1,5 +1,5 @@
-// View 1-1-2-3-1, the lock of Pottle's lid: the final puzzle, the ending and the cleared mark.
-#include "game/stages/ombrey/ombrey_01_01_02_03_01_manager.h"
+// A stage's last lock: the final puzzle, the ending and the stage's cleared mark.
+#include "game/shell/final_lock_manager.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,19 +10,19 @@
 
 namespace escape {
 
-void Ombrey_01_01_02_03_01_Manager::Awake() {
+void FinalLockManager::Awake() {
   MoveAfterLogicRoomManager::Awake();
   if (engine::GameObject* original = engine().FindWithTag("Original")) {
     originalManager = engine::Link<OriginalManager>(original->GetComponent<OriginalManager>());
   }
 }
 
-void Ombrey_01_01_02_03_01_Manager::Correct() {
+void FinalLockManager::Correct() {
   SetShown(inputUI, false);
   StartAnimation(EscapeGameUtils::CreateAnimeParam(endingSprite));
 }
 
-void Ombrey_01_01_02_03_01_Manager::OnAnimeEnd() {
+void FinalLockManager::OnAnimeEnd() {
   SoundManager::Play("correct");
   if (OriginalManager* original = originalManager.Get()) {
     SaveStore::Save(original->gameTitle, true, kCollectionFile);
