@@ -22,6 +22,12 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sour
     sed 's/^Types:.*/Types: deb-src/' "$f"
     echo
   done | $SUDO tee "$src" >/dev/null
+  # A machine with one-line sources (sources.list) instead: the same lines as deb-src.
+  if [ ! -s "$src" ]; then
+    $SUDO rm -f "$src"
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | sed -n 's/^deb /deb-src /p' |
+      $SUDO tee /etc/apt/sources.list.d/escape-deb-src.list >/dev/null
+  fi
   need_update=yes
 fi
 [ -n "$need_update" ] && $SUDO apt-get update -q
