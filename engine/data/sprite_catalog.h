@@ -21,15 +21,16 @@ class SpriteCatalog {
   std::vector<std::filesystem::path> Layers(const std::string& name) const;
   std::vector<std::string> Names() const;
 
-  void AddPicture(const std::string& name, std::filesystem::path file) {
-    pictures_[name] = std::move(file);
+  void AddPicture(const std::string& name, const std::filesystem::path& file) {
+    pictures_[name] = file.native();
   }
   void AddComposite(const std::string& name, std::vector<std::string> layers) {
     composites_[name] = std::move(layers);
   }
 
  private:
-  std::map<std::string, std::filesystem::path> pictures_;
+  // Files as plain strings: a path object per picture would cost more than the rest of the scan.
+  std::map<std::string, std::string> pictures_;
   std::map<std::string, std::vector<std::string>> composites_;
 };
 
