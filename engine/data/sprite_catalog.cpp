@@ -146,8 +146,11 @@ std::vector<std::filesystem::path> SpriteCatalog::Layers(const std::string& name
 
 std::vector<std::string> SpriteCatalog::Names() const {
   std::vector<std::string> out;
+  out.reserve(pictures_.size() + composites_.size());
   for (const auto& [n, p] : pictures_) out.push_back(n);
+  std::sort(out.begin(), out.end());
   for (const auto& [n, l] : composites_) out.push_back(n);
+  std::sort(out.begin() + static_cast<long>(pictures_.size()), out.end());
   return out;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +19,7 @@ class SpriteCatalog {
   bool Has(const std::string& name) const;
   // The picture files to draw for a sprite, in order; empty when unknown.
   std::vector<std::filesystem::path> Layers(const std::string& name) const;
+  // The pictures' names in order, then the sprite lists' in order.
   std::vector<std::string> Names() const;
 
   void AddPicture(const std::string& name, const std::filesystem::path& file) {
@@ -30,8 +31,9 @@ class SpriteCatalog {
 
  private:
   // Files as plain strings: a path object per picture would cost more than the rest of the scan.
-  std::map<std::string, std::string> pictures_;
-  std::map<std::string, std::vector<std::string>> composites_;
+  // Hashed, not ordered: the scan looks up every layer; Names() sorts.
+  std::unordered_map<std::string, std::string> pictures_;
+  std::unordered_map<std::string, std::vector<std::string>> composites_;
 };
 
 }  // namespace engine

@@ -29,17 +29,15 @@ class PlainReader {
   // UTF-8 it would check, control characters it would refuse).
   bool String(std::string* out) {
     if (!Take('"')) return false;
-    const size_t start = pos_;
-    for (; pos_ < text_.size(); ++pos_) {
-      const auto c = static_cast<unsigned char>(text_[pos_]);
-      if (c == '"') {
-        out->assign(text_.substr(start, pos_ - start));
-        ++pos_;
-        return true;
-      }
+    const size_t end = text_.find('"', pos_);
+    if (end == std::string_view::npos) return false;
+    for (size_t i = pos_; i < end; ++i) {
+      const auto c = static_cast<unsigned char>(text_[i]);
       if (c == '\\' || c < 0x20 || c >= 0x80) return false;
     }
-    return false;
+    out->assign(text_.substr(pos_, end - pos_));
+    pos_ = end + 1;
+    return true;
   }
 
  private:
@@ -48,8 +46,13 @@ class PlainReader {
   size_t pos_ = 0;
 };
 
-// Sorted by name, the last of each name kept: what a JSON object makes of repeated names.
+// Sorted by name, the last of each name kept: what a JSON object makes of repeated names. Lists
+// are mostly written in order already.
 void SortKeepingLast(SpriteListEntries& entries) {
+  const auto notBefore = [](const SpriteListEntry& a, const SpriteListEntry& b) {
+    return !(a.name < b.name);
+  };
+  if (std::adjacent_find(entries.begin(), entries.end(), notBefore) == entries.end()) return;
   std::stable_sort(
       entries.begin(), entries.end(),
       [](const SpriteListEntry& a, const SpriteListEntry& b) { return a.name < b.name; });
