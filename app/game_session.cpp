@@ -55,9 +55,12 @@ void GameSession::AddSystems() {
   engine_->AddSystem(std::make_unique<engine::TweenSystem>());
   // Headless runs record what would play (with the recipes' lengths). A window plays for real,
   // but opens the device only once its first frame is on screen (RunWindow).
+  // A recipe is read when its sound is first named, not all at start.
   engine_->AddSystem(
       std::make_unique<engine::AudioManager>(std::make_unique<engine::RecordingAudioBackend>(
-          engine::SoundLengthsFromRecipes(options_.profile.contentDir / "sounds"))));
+          [dir = options_.profile.contentDir / "sounds"](const std::string& group) {
+            return engine::SoundLengthFromRecipe(dir, group);
+          })));
   engine::services::InstallSandboxServices(*engine_);
 }
 

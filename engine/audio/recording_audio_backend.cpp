@@ -11,19 +11,27 @@ constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
 
 RecordingAudioBackend::RecordingAudioBackend(std::map<std::string, double> lengths)
-    : lengths_(std::move(lengths)) {}
+    : lookup_([](const std::string&) { return std::optional<double>(); }) {
+  for (auto& [group, length] : lengths) lengths_.emplace(group, length);
+}
+
+RecordingAudioBackend::RecordingAudioBackend(LengthLookup lookup) : lookup_(std::move(lookup)) {}
+
+std::optional<double> RecordingAudioBackend::Length(const std::string& group) const {
+  if (!lookup_) return std::nullopt;
+  auto it = lengths_.find(group);
+  if (it == lengths_.end()) it = lengths_.emplace(group, lookup_(group)).first;
+  return it->second;
+}
 
 bool RecordingAudioBackend::HasGroup(const std::string& group) const {
-  return !lengths_ || lengths_->contains(group);
+  return !lookup_ || Length(group).has_value();
 }
 
 void RecordingAudioBackend::Play(const std::string& group) {
   Record({AudioEvent::Kind::Play, group, !muted_, clock_});
   Instance instance{group, std::nullopt};
-  if (lengths_) {
-    if (auto it = lengths_->find(group); it != lengths_->end())
-      instance.endsAt = clock_ + it->second;
-  }
+  if (std::optional<double> length = Length(group)) instance.endsAt = clock_ + *length;
   playing_.push_back(std::move(instance));
 }
 

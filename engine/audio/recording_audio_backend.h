@@ -2,6 +2,7 @@
 // the recent history only, so a headless run of millions of commands holds its memory flat.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,11 +24,16 @@ struct AudioEvent {
 // Knows either every group name (the default) or only those given with their lengths.
 // Lengths: with the default constructor a sound plays until it is stopped; with lengths (for
 // instance from the recipes, see SoundLengthsFromRecipes) an instance also ends once its
-// length of frame time has passed. A group not in the map is unknown.
+// length of frame time has passed. A group not in the map is unknown. A lookup (see
+// SoundLengthFromRecipe) is asked once per group, when the group is first asked about, so that a
+// run pays only for the sounds it names; std::nullopt from it makes the group unknown.
 class RecordingAudioBackend : public AudioBackend {
  public:
+  using LengthLookup = std::function<std::optional<double>(const std::string& group)>;
+
   RecordingAudioBackend() = default;
   explicit RecordingAudioBackend(std::map<std::string, double> lengths);
+  explicit RecordingAudioBackend(LengthLookup lookup);
 
   bool HasGroup(const std::string& group) const override;
   void Play(const std::string& group) override;
@@ -57,7 +63,11 @@ class RecordingAudioBackend : public AudioBackend {
     std::optional<double> endsAt;
   };
 
-  std::optional<std::map<std::string, double>> lengths_;
+  // The length of `group` (nullopt when unknown); only with lengths or a lookup.
+  std::optional<double> Length(const std::string& group) const;
+
+  LengthLookup lookup_;  // empty: every group is known and plays until stopped
+  mutable std::map<std::string, std::optional<double>> lengths_;  // what the lookup said
   std::vector<AudioEvent> events_;
   void Record(AudioEvent event);
 

@@ -253,6 +253,18 @@ std::map<std::string, double> SoundLengthsFromRecipes(const std::filesystem::pat
   return lengths;
 }
 
+std::optional<double> SoundLengthFromRecipe(const std::filesystem::path& dir,
+                                            const std::string& group) {
+  // Only a name the directory listing could have given: a plain file name's stem.
+  if (group.empty() || group.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+    return std::nullopt;
+  const std::filesystem::path file = dir / (group + ".json");
+  if (file.stem() != group) return std::nullopt;
+  RecipeResult r = LoadSoundRecipe(file);
+  if (!r.recipe) return std::nullopt;
+  return r.recipe->Length();
+}
+
 std::vector<std::string> CheckSoundRecipes(const std::filesystem::path& contentDir) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;

@@ -72,6 +72,10 @@ RecipeResult LoadSoundRecipe(const std::filesystem::path& file);
 // Length in seconds of every readable recipe <group>.json in `dir`, keyed by group name (the
 // file stem); unreadable ones are left out. For the recording back end.
 std::map<std::string, double> SoundLengthsFromRecipes(const std::filesystem::path& dir);
+// The one length of that map for `group`, read from <dir>/<group>.json alone; std::nullopt
+// where the map would have no entry.
+std::optional<double> SoundLengthFromRecipe(const std::filesystem::path& dir,
+                                            const std::string& group);
 
 // Every error of every recipe <contentDir>/sounds/*.json, each naming its file
 // ("sounds/bell.json: tones[0].length: ..."); a file that is no JSON is one error. For the

@@ -2,11 +2,76 @@
 #include "engine/data/sprite_catalog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <optional>
 
-#include <nlohmann/json.hpp>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "engine/data/sprite_list.h"
 
 namespace engine {
+namespace {
+
+// Calls `visit` with the path of every regular file below the folder `path` (which ends in '/'),
+// links to files included, depth first in directory order, as std::filesystem's recursive
+// iterator would, without its cost of a path object per entry. Links to folders are not
+// followed; a dangling link is skipped. A folder that cannot be read ends the walk, as it ends
+// the iterator's: returns false then. `path` is the walk's buffer: it names the folder again on
+// return.
+template <typename Visit>
+bool WalkFiles(std::string& path, const Visit& visit) {
+  DIR* dir = ::opendir(path.c_str());
+  if (dir == nullptr) return false;
+  const size_t base = path.size();
+  bool ok = true;
+  while (ok) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) {
+      ok = errno == 0;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    path.resize(base);
+    path += name;
+    unsigned char type = entry->d_type;
+    struct stat info;
+    if (type == DT_UNKNOWN && ::lstat(path.c_str(), &info) == 0) {
+      type = S_ISDIR(info.st_mode)   ? DT_DIR
+             : S_ISLNK(info.st_mode) ? DT_LNK
+             : S_ISREG(info.st_mode) ? DT_REG
+                                     : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) {
+      path += '/';
+      ok = WalkFiles(path, visit);
+    } else if (type == DT_REG ||
+               (type == DT_LNK && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))) {
+      visit(path);
+    }
+  }
+  ::closedir(dir);
+  path.resize(base);
+  return ok;
+}
+
+// The file's bytes; empty when it cannot be read, which no parser takes for an object.
+std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string text;
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size <= 0) return text;
+  text.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(text.data(), size);
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+}  // namespace
 
 SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
                                   std::vector<std::string>* errors) {
@@ -15,55 +80,49 @@ SpriteCatalog SpriteCatalog::Scan(const std::filesystem::path& artDir,
   std::error_code ec;
   if (!fs::is_directory(artDir, ec)) return catalog;
   // One walk for pictures and sprite lists. A name is the entry's path below the folder, cut out
-  // of the path the walk itself built: resolving each file against the folder (fs::relative)
-  // would cost a readlink per path component of every file.
-  const size_t prefix = (artDir / "").native().size();
+  // of the path the walk itself built.
+  std::string walked = (artDir / "").native();
+  const size_t prefix = walked.size();
   std::vector<fs::path> lists;
-  for (auto it = fs::recursive_directory_iterator(artDir, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    std::error_code typeError;  // a dangling link is skipped, not the end of the walk
-    if (!it->is_regular_file(typeError)) continue;
-    const fs::path& path = it->path();
-    const std::string& full = path.native();
-    if (full.size() <= prefix + 4 || full[full.size() - 5] == '/') continue;
+  WalkFiles(walked, [&](const std::string& full) {
+    if (full.size() <= prefix + 4 || full[full.size() - 5] == '/') return;
     if (full.ends_with("sprites.json")) {
-      lists.push_back(path);
-      continue;
+      lists.push_back(full);
+      return;
     }
-    if (!full.ends_with(".svg") && !full.ends_with(".png")) continue;
-    std::string name = fs::path(full.substr(prefix, full.size() - prefix - 4)).generic_string();
-    catalog.pictures_[std::move(name)] = path;
-  }
+    if (!full.ends_with(".svg") && !full.ends_with(".png")) return;
+    catalog.pictures_[full.substr(prefix, full.size() - prefix - 4)] = full;
+  });
   std::sort(lists.begin(), lists.end());
   for (const fs::path& listFile : lists) {
-    std::string label = "art/" + fs::path(listFile.native().substr(prefix)).generic_string();
+    std::string label = "art/" + listFile.native().substr(prefix);
     auto report = [&](const std::string& m) {
       if (errors) errors->push_back(label + ": " + m);
     };
-    std::ifstream in(listFile);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::optional<SpriteListEntries> entries = ReadSpriteList(ReadWholeFile(listFile));
+    if (!entries) {
       report("not a JSON object of name: [layers]");
       continue;
     }
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      std::vector<std::string> layers;
-      if (!it.value().is_array() || it.value().empty()) {
-        report(it.key() + ": expected a non-empty list of layer names");
+    for (SpriteListEntry& entry : *entries) {
+      const std::string& name = entry.name;
+      if (!entry.layers || entry.layers->empty()) {
+        report(name + ": expected a non-empty list of layer names");
         continue;
       }
-      for (const auto& layer : it.value()) {
-        if (!layer.is_string()) {
-          report(it.key() + ": layer names are strings");
+      std::vector<std::string> layers;
+      layers.reserve(entry.layers->size());
+      for (std::optional<std::string>& layer : *entry.layers) {
+        if (!layer) {
+          report(name + ": layer names are strings");
           continue;
         }
-        if (!catalog.pictures_.count(layer.get<std::string>()))
-          report(it.key() + ": unknown layer '" + layer.get<std::string>() + "'");
-        layers.push_back(layer.get<std::string>());
+        if (!catalog.pictures_.count(*layer)) report(name + ": unknown layer '" + *layer + "'");
+        layers.push_back(std::move(*layer));
       }
-      if (catalog.composites_.count(it.key()) || catalog.pictures_.count(it.key()))
-        report(it.key() + ": sprite name defined twice");
-      catalog.composites_[it.key()] = std::move(layers);
+      if (catalog.composites_.count(name) || catalog.pictures_.count(name))
+        report(name + ": sprite name defined twice");
+      catalog.composites_[name] = std::move(layers);
     }
   }
   return catalog;
@@ -74,7 +133,8 @@ bool SpriteCatalog::Has(const std::string& name) const {
 }
 
 std::vector<std::filesystem::path> SpriteCatalog::Layers(const std::string& name) const {
-  if (auto it = pictures_.find(name); it != pictures_.end()) return {it->second};
+  if (auto it = pictures_.find(name); it != pictures_.end())
+    return {std::filesystem::path(it->second)};
   std::vector<std::filesystem::path> out;
   if (auto it = composites_.find(name); it != composites_.end()) {
     for (const std::string& layer : it->second) {
@@ -86,8 +146,11 @@ std::vector<std::filesystem::path> SpriteCatalog::Layers(const std::string& name
 
 std::vector<std::string> SpriteCatalog::Names() const {
   std::vector<std::string> out;
+  out.reserve(pictures_.size() + composites_.size());
   for (const auto& [n, p] : pictures_) out.push_back(n);
+  std::sort(out.begin(), out.end());
   for (const auto& [n, l] : composites_) out.push_back(n);
+  std::sort(out.begin() + static_cast<long>(pictures_.size()), out.end());
   return out;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,18 +19,21 @@ class SpriteCatalog {
   bool Has(const std::string& name) const;
   // The picture files to draw for a sprite, in order; empty when unknown.
   std::vector<std::filesystem::path> Layers(const std::string& name) const;
+  // The pictures' names in order, then the sprite lists' in order.
   std::vector<std::string> Names() const;
 
-  void AddPicture(const std::string& name, std::filesystem::path file) {
-    pictures_[name] = std::move(file);
+  void AddPicture(const std::string& name, const std::filesystem::path& file) {
+    pictures_[name] = file.native();
   }
   void AddComposite(const std::string& name, std::vector<std::string> layers) {
     composites_[name] = std::move(layers);
   }
 
  private:
-  std::map<std::string, std::filesystem::path> pictures_;
-  std::map<std::string, std::vector<std::string>> composites_;
+  // Files as plain strings: a path object per picture would cost more than the rest of the scan.
+  // Hashed, not ordered: the scan looks up every layer; Names() sorts.
+  std::unordered_map<std::string, std::string> pictures_;
+  std::unordered_map<std::string, std::vector<std::string>> composites_;
 };
 
 }  // namespace engine

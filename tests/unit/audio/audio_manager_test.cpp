@@ -77,16 +77,25 @@ TEST_F(AudioManagerTest, MuteLastsUntilUnmuteAndSilencesSoundsStartedMeanwhile) 
   EXPECT_FALSE(recorder->Muted());
 }
 
-// Knows the shipped groups only, each ending after its recipe's length.
-class ShippedGroupsAudioTest : public AudioManagerTest {
+// Knows the shipped groups only, each ending after its recipe's length: from the map of every
+// recipe, or looked up a recipe at a time (how a headless game run knows them).
+class ShippedGroupsAudioTest : public AudioManagerTest, public ::testing::WithParamInterface<bool> {
  protected:
   std::unique_ptr<RecordingAudioBackend> MakeBackend() override {
-    return std::make_unique<RecordingAudioBackend>(SoundLengthsFromRecipes(kRecipeDir));
+    if (!GetParam())
+      return std::make_unique<RecordingAudioBackend>(SoundLengthsFromRecipes(kRecipeDir));
+    return std::make_unique<RecordingAudioBackend>(
+        [dir = kRecipeDir](const std::string& group) { return SoundLengthFromRecipe(dir, group); });
   }
   const std::filesystem::path kRecipeDir = std::filesystem::path(ESCAPE_CONTENT_DIR) / "sounds";
 };
 
-TEST_F(ShippedGroupsAudioTest, AnUnknownGroupIsLoggedOnceAndIgnored) {
+INSTANTIATE_TEST_SUITE_P(Lengths, ShippedGroupsAudioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "LookedUpPerGroup" : "FromTheWholeFolder";
+                         });
+
+TEST_P(ShippedGroupsAudioTest, AnUnknownGroupIsLoggedOnceAndIgnored) {
   audio->Play("trumpet");
   audio->Play("trumpet");
   audio->Stop("trumpet");
@@ -95,7 +104,7 @@ TEST_F(ShippedGroupsAudioTest, AnUnknownGroupIsLoggedOnceAndIgnored) {
   EXPECT_EQ(recorder->Played(), std::vector<std::string>{"button"});
 }
 
-TEST_F(ShippedGroupsAudioTest, ASoundEndsAfterItsRecipesLength) {
+TEST_P(ShippedGroupsAudioTest, ASoundEndsAfterItsRecipesLength) {
   const auto lengths = SoundLengthsFromRecipes(kRecipeDir);
   ASSERT_TRUE(lengths.contains("correct"));
   const double length = lengths.at("correct");
@@ -104,6 +113,26 @@ TEST_F(ShippedGroupsAudioTest, ASoundEndsAfterItsRecipesLength) {
   EXPECT_TRUE(recorder->IsPlaying("correct"));
   fx.Seconds(0.1);
   EXPECT_FALSE(recorder->IsPlaying("correct"));
+}
+
+TEST(RecordingLookupTest, EachGroupIsLookedUpOnceWhenFirstNamed) {
+  std::vector<std::string> lookups;
+  RecordingAudioBackend recorder([&lookups](const std::string& group) -> std::optional<double> {
+    lookups.push_back(group);
+    if (group == "beep") return 0.5;
+    return std::nullopt;
+  });
+  EXPECT_TRUE(lookups.empty());
+  EXPECT_FALSE(recorder.HasGroup("trumpet"));
+  EXPECT_TRUE(recorder.HasGroup("beep"));
+  recorder.Play("beep");
+  EXPECT_FALSE(recorder.HasGroup("trumpet"));
+  recorder.Play("beep");
+  recorder.Advance(0.49);
+  EXPECT_EQ(recorder.PlayingCount("beep"), 2);
+  recorder.Advance(0.02);
+  EXPECT_FALSE(recorder.IsPlaying("beep"));
+  EXPECT_EQ(lookups, (std::vector<std::string>{"trumpet", "beep"}));
 }
 
 TEST_F(AudioManagerTest, PlaySoundGoesThroughTheCurrentEnginesManager) {

@@ -3,6 +3,9 @@
 #include "engine/audio/synth.h"
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,33 @@ TEST(Synth, TonesPlayInSequenceWhenNoStartIsGiven) {
   ASSERT_TRUE(r.recipe) << r.errors.front();
   EXPECT_DOUBLE_EQ(r.recipe->tones[1].start, 0.1);
   EXPECT_DOUBLE_EQ(r.recipe->Length(), 0.3);
+}
+
+// One group's length read alone is that group's entry of the whole folder's map, in a folder
+// that also holds a broken recipe, a file that is no recipe and a folder named like one.
+TEST(SoundRecipes, OneGroupsLengthIsItsEntryOfTheFoldersMap) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.path() / "beep.json") << R"({"tones": [{"length": 0.2}, {"length": 0.1}]})";
+  std::ofstream(dir.path() / "a.b.json") << R"({"tones": [{"start": 0.5, "length": 0.25}]})";
+  std::ofstream(dir.path() / "broken.json") << R"({"tones": [{"length": 9}]})";
+  std::ofstream(dir.path() / "notes.txt") << R"({"tones": [{"length": 0.1}]})";
+  std::filesystem::create_directory(dir.path() / "folder.json");
+  const std::map<std::string, double> lengths = SoundLengthsFromRecipes(dir.path());
+  ASSERT_EQ(lengths.size(), 2u);
+  EXPECT_DOUBLE_EQ(lengths.at("a.b"), 0.75);
+  EXPECT_DOUBLE_EQ(lengths.at("beep"), 0.3);
+  for (const char* group : {"beep", "a.b", "broken", "notes", "notes.txt", "folder", "beep.json",
+                            "", ".", "missing", "../beep", "sub/beep"}) {
+    const auto it = lengths.find(group);
+    EXPECT_EQ(SoundLengthFromRecipe(dir.path(), group),
+              it == lengths.end() ? std::nullopt : std::optional<double>(it->second))
+        << "'" << group << "'";
+  }
+  for (const std::string& group : ShippedGroups()) {
+    EXPECT_EQ(SoundLengthFromRecipe(kRecipeDir, group),
+              std::optional<double>(SoundLengthsFromRecipes(kRecipeDir).at(group)))
+        << group;
+  }
 }
 
 struct BadRecipe {
