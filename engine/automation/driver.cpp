@@ -59,8 +59,8 @@ void Driver::AddCommand(const std::string& name, CommandHandler handler) {
   commands_[name] = std::move(handler);
 }
 
-void Driver::AddStateContributor(StateContributor contributor) {
-  contributors_.push_back(std::move(contributor));
+void Driver::AddStateContributor(StateContributor contributor, std::vector<std::string> keys) {
+  contributors_.push_back({std::move(contributor), std::move(keys)});
 }
 
 int Driver::Run(std::istream& script) {
@@ -249,36 +249,58 @@ std::string Driver::TapType(const std::string& typeName) {
   return TapObject(matches.front());
 }
 
-nlohmann::json Driver::State() {
-  nlohmann::json s;
-  s["scene"] = engine_.ActiveSceneName();
+nlohmann::json Driver::State() { return BuildState(nullptr); }
+
+nlohmann::json Driver::StatePart(const std::string& key) {
+  return key.empty() ? BuildState(nullptr) : BuildState(&key);
+}
+
+// Every `expect` reads one key; building the whole state for it (every UI node, every service)
+// would cost most of a scripted run.
+nlohmann::json Driver::BuildState(const std::string* onlyKey) {
+  auto wants = [onlyKey](std::string_view key) { return !onlyKey || *onlyKey == key; };
+  nlohmann::json s = nlohmann::json::object();
+  if (wants("scene")) s["scene"] = engine_.ActiveSceneName();
   s["screen"] = "none";
   s["view"] = nullptr;
   s["tappable"] = nlohmann::json::array();
-  for (GameObject* o : TappableObjects(engine_)) s["tappable"].push_back(o->Path());
+  if (wants("tappable")) {
+    for (GameObject* o : TappableObjects(engine_)) s["tappable"].push_back(o->Path());
+  }
   s["inventory"] = nlohmann::json::array();
   s["dialogs"] = nlohmann::json::array();
   s["texts"] = nlohmann::json::array();
   s["images"] = nlohmann::json::array();
-  WalkUi(engine_, [&](const UiNode& node) {
-    if (node.alpha <= 0.001f) return;
-    if (const auto* label = node.object->GetComponent<TextLabel>();
-        label && label->enabled && !label->text.empty())
-      s["texts"].push_back(label->text);
-    if (const auto* image = node.object->GetComponent<Image>();
-        image && image->enabled && !image->sprite.Empty())
-      s["images"].push_back({node.object->Path(), image->sprite.name});
-  });
+  const bool texts = wants("texts"), images = wants("images");
+  if (texts || images) {
+    WalkUi(engine_, [&](const UiNode& node) {
+      if (node.alpha <= 0.001f) return;
+      if (const auto* label = texts ? node.object->GetComponent<TextLabel>() : nullptr;
+          label && label->enabled && !label->text.empty())
+        s["texts"].push_back(label->text);
+      if (const auto* image = images ? node.object->GetComponent<Image>() : nullptr;
+          image && image->enabled && !image->sprite.Empty())
+        s["images"].push_back({node.object->Path(), image->sprite.name});
+    });
+  }
   s["locked"] = false;
   s["progress"] = {{"items", nlohmann::json::object()}, {"flags", nlohmann::json::object()}};
-  for (const auto& contribute : contributors_) contribute(engine_, s);
+  for (const Contributor& contributor : contributors_) {
+    bool asked = contributor.keys.empty();
+    for (const std::string& key : contributor.keys) asked = asked || wants(key);
+    if (asked) contributor.fill(engine_, s);
+  }
   // Debug lines as they are; warnings and errors with their level, as standard error shows them.
+  // Taken whatever the key, so a later `expect log` sees the same lines as after a full state.
+  std::vector<LogLine> lines = Log::TakeNew(logCursor_);
   s["log"] = nlohmann::json::array();
-  for (const LogLine& line : Log::TakeNew(logCursor_)) {
-    if (line.level == LogLevel::Debug) {
-      s["log"].push_back(line.text);
-    } else {
-      s["log"].push_back(std::string("[") + LevelName(line.level) + "] " + line.text);
+  if (wants("log")) {
+    for (const LogLine& line : lines) {
+      if (line.level == LogLevel::Debug) {
+        s["log"].push_back(line.text);
+      } else {
+        s["log"].push_back(std::string("[") + LevelName(line.level) + "] " + line.text);
+      }
     }
   }
   return s;
@@ -302,7 +324,7 @@ std::string Driver::Expect(const ScriptCommand& cmd) {
   std::string valueText = rest.substr(start);
   nlohmann::json expected = nlohmann::json::parse(valueText, nullptr, false);
   if (expected.is_discarded()) expected = valueText;
-  std::string error = CheckExpectation(State(), path, op, expected);
+  std::string error = CheckExpectation(StatePart(FirstJsonKey(path)), path, op, expected);
   return error.empty() ? "" : "expect " + path + " " + op + " " + valueText + ": " + error;
 }
 
@@ -341,6 +363,13 @@ nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& pa
     node = &(*node)[key];
   }
   return *node;
+}
+
+std::string FirstJsonKey(const std::string& path) {
+  size_t start = path.find_first_not_of('.');
+  if (start == std::string::npos || path[start] == '[') return {};
+  size_t end = path.find_first_of(".[", start);
+  return path.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 std::string CheckExpectation(const nlohmann::json& state, const std::string& path,

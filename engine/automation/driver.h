@@ -32,7 +32,9 @@ class Driver {
   // expect, screenshot) and the game's (`slot`, `arrow`). Adding a name again replaces it.
   // State keys come from contributors (screen, view, inventory, ...).
   void AddCommand(const std::string& name, CommandHandler handler);
-  void AddStateContributor(StateContributor contributor);
+  // `keys` names the top-level keys the contributor fills (or appends to); none means it may fill
+  // any key, so every state asks it.
+  void AddStateContributor(StateContributor contributor, std::vector<std::string> keys = {});
   void SetScreenshotter(Screenshotter screenshotter) { screenshotter_ = std::move(screenshotter); }
   void SetScreenshotDir(std::filesystem::path dir) { screenshotDir_ = std::move(dir); }
 
@@ -43,6 +45,10 @@ class Driver {
   std::string Execute(const std::string& line);
 
   nlohmann::json State();
+  // The state with `key` exactly as State() gives it, computing only what that key needs (the
+  // other keys may be missing or incomplete). Both take the log lines since the last state, so
+  // the log is the same whichever was asked before.
+  nlohmann::json StatePart(const std::string& key);
   Engine& engine() { return engine_; }
   std::ostream& out() { return out_; }
 
@@ -65,12 +71,18 @@ class Driver {
   std::string TapPath(const ScriptCommand& cmd, bool onlyReport);
   std::string TapType(const std::string& typeName);
   std::string Expect(const ScriptCommand& cmd);
+  nlohmann::json BuildState(const std::string* onlyKey);
+
+  struct Contributor {
+    StateContributor fill;
+    std::vector<std::string> keys;
+  };
 
   Engine& engine_;
   std::ostream& out_;
   std::ostream& err_;
   std::map<std::string, CommandHandler> commands_;
-  std::vector<StateContributor> contributors_;
+  std::vector<Contributor> contributors_;
   Screenshotter screenshotter_;
   std::filesystem::path screenshotDir_;
   size_t logCursor_ = 0;
@@ -82,5 +94,8 @@ class Driver {
 std::string CheckExpectation(const nlohmann::json& state, const std::string& path,
                              const std::string& op, const nlohmann::json& expected);
 nlohmann::json SelectJsonPath(const nlohmann::json& state, const std::string& path, bool* found);
+// The top-level key a path starts with ("inventory" for "inventory[0].item"); empty when it
+// selects the whole state.
+std::string FirstJsonKey(const std::string& path);
 
 }  // namespace engine

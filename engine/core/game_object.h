@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -52,7 +54,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
     }
     return nullptr;
   }
@@ -70,7 +72,7 @@ class GameObject {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
     }
     for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
   }
@@ -100,6 +102,16 @@ class GameObject {
   }
 
  private:
+  // A final type is found by comparing type_infos: hit testing and the UI walk ask every node
+  // for its Image and CanvasGroup, and a dynamic_cast searches the class hierarchy each time.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
   friend class Engine;
   friend class SceneBuilder;
 

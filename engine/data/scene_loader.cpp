@@ -125,8 +125,11 @@ class SceneBuilder {
   std::unique_ptr<GameObject> Build(const Json& spec, GameObject* parent, const std::string& where,
                                     int depth);
 
+  // With `childrenLeft`, the spec's own children are left out of the result when the template
+  // has none to merge them into (true then): the caller reads them where they lie, so a large
+  // subtree under a templated object is not copied at every level.
   static Json Expand(const Json& spec, const Json& templates, LoadContext& ctx,
-                     const std::string& where, int depth);
+                     const std::string& where, int depth, bool* childrenLeft = nullptr);
 
  private:
   void ReadRect(GameObject& object, const Json& rect, const std::string& where);
@@ -137,10 +140,11 @@ class SceneBuilder {
 
 namespace {
 
-// Applies `over` onto `base` in place.
-void MergeObject(Json& base, const Json& over) {
+// Applies `over` onto `base` in place; without `withChildren` its "children" are left out.
+void MergeObject(Json& base, const Json& over, bool withChildren = true) {
   for (auto it = over.begin(); it != over.end(); ++it) {
     const std::string& key = it.key();
+    if (!withChildren && key == "children") continue;
     if (key == "components" && base.contains(key) && base[key].is_array() &&
         it.value().is_array()) {
       for (const Json& comp : it.value()) {
@@ -183,7 +187,7 @@ void MergeObject(Json& base, const Json& over) {
 }  // namespace
 
 Json SceneBuilder::Expand(const Json& spec, const Json& templates, LoadContext& ctx,
-                          const std::string& where, int depth) {
+                          const std::string& where, int depth, bool* childrenLeft) {
   if (!spec.is_object() || !spec.contains("template")) return spec;
   const Json& name = spec["template"];
   if (!name.is_string()) {
@@ -200,7 +204,9 @@ Json SceneBuilder::Expand(const Json& spec, const Json& templates, LoadContext& 
   }
   Json base = Expand(templates[name.get<std::string>()], templates, ctx, where, depth + 1);
   if (!base.is_object()) return Json();
-  MergeObject(base, spec);
+  bool leave = childrenLeft && !base.contains("children");
+  MergeObject(base, spec, !leave);
+  if (childrenLeft) *childrenLeft = leave;
   return base;
 }
 
@@ -230,8 +236,10 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* par
                                                 const std::string& parentPath, int depth) {
   // Only templated objects are copied; the rest are read where they lie.
   Json expanded;
+  bool childrenLeft = false;
   if (raw.is_object() && raw.contains("template")) {
-    expanded = Expand(raw, templates_, ctx_, parentPath.empty() ? "(root)" : parentPath, 0);
+    expanded =
+        Expand(raw, templates_, ctx_, parentPath.empty() ? "(root)" : parentPath, 0, &childrenLeft);
   }
   const Json& spec = expanded.is_null() ? raw : expanded;
   if (!spec.is_object()) {
@@ -299,8 +307,9 @@ std::unique_ptr<GameObject> SceneBuilder::Build(const Json& raw, GameObject* par
       }
     }
   }
-  if (spec.contains("children")) {
-    const Json& children = spec["children"];
+  const Json& childrenFrom = childrenLeft ? raw : spec;
+  if (childrenFrom.contains("children")) {
+    const Json& children = childrenFrom["children"];
     if (!children.is_array()) {
       ctx_.Error(path + ".children", "expected a list");
     } else {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Button : public Component {
+class Button final : public Component {
  public:
   static constexpr std::string_view kTypeName = "Button";
 

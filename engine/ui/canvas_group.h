@@ -7,7 +7,7 @@ namespace engine {
 
 // Opacity multiplies into everything drawn below. A locked group (interactable false) still
 // catches taps on its images, so nothing below it is reached, but delivers none of them.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   static constexpr std::string_view kTypeName = "CanvasGroup";
 

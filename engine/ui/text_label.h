@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
  public:
   static constexpr std::string_view kTypeName = "TextLabel";
   enum class Align { Left, Center, Right };

@@ -133,9 +133,16 @@ std::optional<std::set<int32_t>> TableIds(const std::filesystem::path& contentDi
 void InstallGameAutomation(engine::Driver& driver) {
   driver.AddCommand("slot", SlotCommand);
   driver.AddCommand("arrow", ArrowCommand);
-  driver.AddStateContributor(AddGameState);
-  driver.AddStateContributor(AddServicesState);
-  driver.AddStateContributor(AddHintState);
+  // In AddGameState's and AddServicesState's order, so "dialogs" lists the same names in the
+  // same order; each part is asked only for its own keys.
+  driver.AddStateContributor(AddScreenState, {"screen", "dialogs", "locked"});
+  driver.AddStateContributor(AddViewState, {"view"});
+  driver.AddStateContributor(AddInventoryState, {"inventory"});
+  driver.AddStateContributor(AddProgressState, {"progress"});
+  driver.AddStateContributor(AddAdsState, {"ads"});
+  driver.AddStateContributor(AddConsentState, {"consent"});
+  driver.AddStateContributor(AddServicesDialogs, {"dialogs"});
+  driver.AddStateContributor(AddHintState, {"hint"});
 }
 
 std::vector<std::string> ValidateGameContent(const std::filesystem::path& contentDir,

@@ -16,7 +16,9 @@ bool Open(const engine::Link<engine::GameObject>& dialog) {
   return dialog && dialog->ActiveInHierarchy();
 }
 
-void AddScreen(engine::Engine& engine, nlohmann::json& state) {
+}  // namespace
+
+void AddScreenState(engine::Engine& engine, nlohmann::json& state) {
   engine::GameObject* titleObject = engine.FindWithTag("Title");
   TitleManager* title = titleObject ? titleObject->GetComponent<TitleManager>() : nullptr;
   if (title && title->IsTitleActive()) {
@@ -43,14 +45,14 @@ void AddScreen(engine::Engine& engine, nlohmann::json& state) {
   state["locked"] = dialogGroup && dialogGroup->Locked();
 }
 
-void AddView(nlohmann::json& state) {
+void AddViewState(engine::Engine&, nlohmann::json& state) {
   if (!RoomManager::Exists()) return;
   if (Room* room = RoomManager::Instance()->currentRoom.Get()) {
     state["view"] = room->gameObject()->Name();
   }
 }
 
-void AddInventory(nlohmann::json& state) {
+void AddInventoryState(engine::Engine&, nlohmann::json& state) {
   if (!ItemManager::Exists()) return;
   for (const auto& link : ItemManager::Instance()->itemButtons) {
     ItemButton* slot = link.Get();
@@ -64,7 +66,7 @@ void AddInventory(nlohmann::json& state) {
   }
 }
 
-void AddProgress(nlohmann::json& state) {
+void AddProgressState(engine::Engine&, nlohmann::json& state) {
   if (!DataManager::Exists()) return;
   DataManager* data = DataManager::Instance();
   auto& items = state["progress"]["items"];
@@ -99,13 +101,11 @@ void AddProgress(nlohmann::json& state) {
   }
 }
 
-}  // namespace
-
 void AddGameState(engine::Engine& engine, nlohmann::json& state) {
-  AddScreen(engine, state);
-  AddView(state);
-  AddInventory(state);
-  AddProgress(state);
+  AddScreenState(engine, state);
+  AddViewState(engine, state);
+  AddInventoryState(engine, state);
+  AddProgressState(engine, state);
 }
 
 void AddHintState(engine::Engine& engine, nlohmann::json& state) {

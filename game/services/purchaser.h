@@ -21,7 +21,7 @@ namespace escape {
 // start the store again but shows the prices at once. The store's listener is a relay that
 // outlives the scenes and passes each call to the Purchaser that started last, so a purchase
 // made in a later scene still closes that scene's dialog. Main thread only.
-class Purchaser : public engine::Component, public engine::services::StoreListener {
+class Purchaser final : public engine::Component, public engine::services::StoreListener {
  public:
   static constexpr std::string_view kTypeName = "Purchaser";
 

@@ -10,15 +10,18 @@
 #include "game/services/purchaser.h"
 
 namespace escape {
-namespace {
 
 using namespace engine::services;
+
+namespace {
 
 nlohmann::json LastConsent(const std::vector<bool>& told) {
   return told.empty() ? nlohmann::json(nullptr) : nlohmann::json(told.back());
 }
 
-void AddAds(engine::Engine& engine, nlohmann::json& state) {
+}  // namespace
+
+void AddAdsState(engine::Engine& engine, nlohmann::json& state) {
   auto* ads = dynamic_cast<SandboxAds*>(engine.System<AdsService>());
   if (!ads) return;
   nlohmann::json& out = state["ads"];
@@ -43,7 +46,7 @@ void AddAds(engine::Engine& engine, nlohmann::json& state) {
                     {"reward", manager ? manager->OnCompleteReward.Count() : 0}};
 }
 
-void AddConsent(engine::Engine& engine, nlohmann::json& state) {
+void AddConsentState(engine::Engine& engine, nlohmann::json& state) {
   auto* consent = engine.System<ConsentService>();
   if (!consent) return;
   auto* sandbox = dynamic_cast<SandboxConsent*>(consent);
@@ -53,7 +56,7 @@ void AddConsent(engine::Engine& engine, nlohmann::json& state) {
                       {"toggles", sandbox ? sandbox->Toggles() : std::vector<bool>{}}};
 }
 
-void AddDialogs(engine::Engine& engine, nlohmann::json& state) {
+void AddServicesDialogs(engine::Engine& engine, nlohmann::json& state) {
   for (Purchaser* purchaser : engine.FindComponents<Purchaser>(true)) {
     if (purchaser->donateDialog && purchaser->donateDialog->ActiveInHierarchy()) {
       state["dialogs"].push_back("donate");
@@ -65,12 +68,10 @@ void AddDialogs(engine::Engine& engine, nlohmann::json& state) {
   }
 }
 
-}  // namespace
-
 void AddServicesState(engine::Engine& engine, nlohmann::json& state) {
-  AddAds(engine, state);
-  AddConsent(engine, state);
-  AddDialogs(engine, state);
+  AddAdsState(engine, state);
+  AddConsentState(engine, state);
+  AddServicesDialogs(engine, state);
 }
 
 }  // namespace escape

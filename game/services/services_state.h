@@ -20,5 +20,9 @@ namespace escape {
 //               "toggles": [bool, ...]  (the dialog on screen, by section; empty when none)}
 // and the open services dialogs ("donate", "promo") to "dialogs".
 void AddServicesState(engine::Engine& engine, nlohmann::json& state);
+// Its parts, in the order it runs them: "ads", "consent", and the services' "dialogs".
+void AddAdsState(engine::Engine& engine, nlohmann::json& state);
+void AddConsentState(engine::Engine& engine, nlohmann::json& state);
+void AddServicesDialogs(engine::Engine& engine, nlohmann::json& state);
 
 }  // namespace escape

@@ -113,6 +113,54 @@ TEST_F(DriverTest, ExpectComparesStateValues) {
   EXPECT_NE(err.str().find("actual \"Test\""), std::string::npos) << err.str();
 }
 
+TEST_F(DriverTest, AStatePartIsThatKeyOfTheWholeStateAndAsksOnlyItsContributors) {
+  int shelfCalls = 0;
+  driver.AddStateContributor(
+      [&](Engine&, nlohmann::json& s) {
+        ++shelfCalls;
+        s["shelf"] = {1, 2};
+        s["dialogs"].push_back("shelf");
+      },
+      {"shelf", "dialogs"});
+  driver.AddStateContributor([](Engine&, nlohmann::json& s) { s["dialogs"].push_back("any"); });
+  nlohmann::json whole = driver.State();
+  for (const auto& [key, value] : whole.items()) {
+    if (key != "log") {
+      EXPECT_EQ(driver.StatePart(key)[key], value) << key;
+    }
+  }
+  EXPECT_EQ(whole["dialogs"], nlohmann::json::array({"shelf", "any"})) << "in registration order";
+  shelfCalls = 0;
+  driver.StatePart("view");
+  driver.StatePart("texts");
+  EXPECT_EQ(shelfCalls, 0);
+  EXPECT_EQ(Run("expect shelf[1] == 2\n"), 0) << err.str();
+  EXPECT_EQ(shelfCalls, 1);
+  EXPECT_EQ(driver.StatePart("nothing").contains("nothing"), false);
+  EXPECT_EQ(driver.StatePart("")["tappable"], whole["tappable"]) << "no key: the whole state";
+}
+
+TEST_F(DriverTest, ExpectTakesTheLogWhateverItsKeySoLaterLogsMatchAFullState) {
+  Log::Debug("before");
+  ASSERT_EQ(Run("expect view == null\n"), 0) << err.str();
+  Log::Debug("after");
+  EXPECT_EQ(Run("expect log == [\"after\"]\nexpect log == []\n"), 0) << err.str();
+  Log::Debug("last");
+  EXPECT_EQ(driver.StatePart("log")["log"], nlohmann::json::array({"last"}));
+}
+
+TEST(JsonPathTest, TheFirstKeyOfAPathNamesTheStatePartItReads) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"view", "view"},
+      {"inventory[0].item", "inventory"},
+      {"progress.flags.A", "progress"},
+      {".scene", "scene"},
+      {"[0]", ""},
+      {"...", ""},
+  };
+  for (const auto& [path, key] : cases) EXPECT_EQ(FirstJsonKey(path), key) << path;
+}
+
 TEST_F(DriverTest, BackKeyQuitPrintsQuitAndEndsWithZero) {
   EXPECT_EQ(Run("key back\ntap Canvas/Hidden\n"), 0);
   EXPECT_NE(out.str().find("quit\n"), std::string::npos);

@@ -206,6 +206,43 @@ TEST_F(SceneLoaderTest, TemplatesMergeComponentsAndChildrenByName) {
   EXPECT_EQ(left->Child(0)->GetComponent<TextLabel>()->text, "left");
 }
 
+// A templated object's own children under a template without children: built in order, their
+// templates and references resolved, their errors named by their full paths.
+TEST_F(SceneLoaderTest, ATemplatedObjectsOwnChildrenBuildAsIfWrittenOut) {
+  const std::string scene = R"({"templates": {
+      "Panel": {"rect": {"size": [300, 300]}, "components": [{"type": "Image"}]},
+      "Tag": {"components": [{"type": "TextLabel", "text": "tag"}]}},
+    "objects": [{"name": "Box", "template": "Panel", "children": [
+      {"name": "First", "template": "Tag"},
+      {"name": "Second", "components": [{"type": "Everything", "needed": 1,
+                                         "other": "../First", "label": "Box/First"}],
+       "children": [{"name": "Deep", "template": "Panel"}]}]}]})";
+  SceneLoadResult r = Load(scene);
+  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  GameObject* box = r.roots[0].get();
+  EXPECT_EQ(box->Rect().size, (Vec2{300, 300}));
+  ASSERT_EQ(box->ChildCount(), 2u);
+  EXPECT_EQ(box->Child(0)->Name(), "First");
+  EXPECT_EQ(box->Child(0)->GetComponent<TextLabel>()->text, "tag");
+  auto* e = box->Child(1)->GetComponent<Everything>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->other.Get(), box->Child(0));
+  EXPECT_EQ(e->label.Get(), box->Child(0)->GetComponent<TextLabel>());
+  ASSERT_EQ(box->Child(1)->ChildCount(), 1u);
+  EXPECT_EQ(box->Child(1)->Child(0)->Rect().size, (Vec2{300, 300}));
+
+  std::string broken = scene;
+  broken.replace(broken.find(R"("name": "Deep")"), 14, R"("name": "Deep", "rect": 5)");
+  r = Load(broken);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("Box/Second/Deep.rect"), std::string::npos) << r.errors[0];
+  EXPECT_TRUE(r.roots.empty());
+  r = Load(R"({"templates": {"Panel": {}}, "objects": [{"name": "Box", "template": "Panel",
+                                                       "children": 3}]})");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("Box.children"), std::string::npos) << r.errors[0];
+}
+
 TEST_F(SceneLoaderTest, SelfUsingTemplateIsAnErrorNotARunaway) {
   SceneLoadResult r = Load(
       R"({"templates": {"Loop": {"template": "Loop"}}, "objects": [{"name": "A", "template": "Loop"}]})");

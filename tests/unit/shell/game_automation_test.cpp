@@ -62,6 +62,36 @@ TEST_F(GameAutomationTest, InventoryProgressDialogsAndTheLockFollowPlay) {
   EXPECT_EQ(State()["locked"], true);
 }
 
+// Each key of the state, computed alone, equals the same key of the whole state: on the title
+// with a dialog open, and in play with an item zoomed and a flag set.
+TEST_F(GameAutomationTest, EveryStatePartEqualsTheSameKeyOfTheWholeState) {
+  auto expectPartsMatch = [&](const char* when) {
+    nlohmann::json whole = State();
+    for (const char* key : {"scene", "screen", "view", "tappable", "inventory", "dialogs", "texts",
+                            "images", "locked", "progress", "hint"})
+      EXPECT_TRUE(whole.contains(key)) << when << ": " << key;
+    for (const auto& [key, value] : whole.items()) {
+      if (key != "log") {
+        EXPECT_EQ(driver.StatePart(key)[key], value) << when << ": " << key;
+      }
+    }
+  };
+  fx.engine->FindByPath("Title/Screen/OptionDialog")->SetActive(true);
+  ASSERT_EQ(State()["dialogs"], nlohmann::json::array({"options"}));
+  expectPartsMatch("title");
+  fx.engine->FindByPath("Title/Screen/OptionDialog")->SetActive(false);
+  escape::GameManager::Instance()->ShowGame();
+  escape::ItemManager::Instance()->AddItem(escape::ItemTypes::Item003);
+  escape::DataManager::Instance()->SaveFlagStatus(escape::LogicFlags::LogicFlag010,
+                                                  static_cast<escape::LogicStatus>(14));
+  ASSERT_EQ(driver.Execute("slot 0"), "");
+  ASSERT_EQ(driver.Execute("slot 0"), "");
+  escape::GameManager::Instance()->HideUI();
+  expectPartsMatch("play");
+  EXPECT_EQ(driver.StatePart("dialogs")["dialogs"], nlohmann::json::array({"item"}));
+  EXPECT_EQ(driver.StatePart("locked")["locked"], true);
+}
+
 TEST_F(GameAutomationTest, SlotAndArrowTapLikeAFingerAndSayWhyNot) {
   escape::GameManager::Instance()->ShowGame();
   EXPECT_NE(driver.Execute("slot 0").find("not interactable"), std::string::npos) << "empty slot";
