@@ -93,7 +93,9 @@ int GameSession::PlayInWindow(const AppOptions& options) {
     }
   };
   if (MayLeaveWithoutTeardown()) {
-    window.afterLastFrame = [&session] { EndSessionThenExit(session, 0, std::_Exit); };
+    window.afterLastFrame = [&session] {
+      EndSessionThenExit(session, 0, [](int status) { std::_Exit(status); });
+    };
   }
   // Nothing of the game is needed to open a window: the session is made while it opens.
   return engine::sdl::RunWindow(
