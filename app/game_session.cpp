@@ -1,9 +1,11 @@
 // One run of the game.
 #include "app/game_session.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/content_rules/player_rules.h"
+#include "app/window_exit.h"
 #include "engine/audio/audio_manager.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/audio/sound_recipe.h"
@@ -93,6 +95,11 @@ int GameSession::PlayInWindow(const AppOptions& options) {
       audio->SetBackend(engine::sdl::CreateMixerBackend(options.soundDir));
     }
   };
+  if (MayLeaveWithoutTeardown()) {
+    window.afterLastFrame = [&session] {
+      EndSessionThenExit(session, 0, [](int status) { std::_Exit(status); });
+    };
+  }
   // Nothing of the game is needed to open a window: the session is made while it opens.
   return engine::sdl::RunWindow(
       [&session, &options] {

@@ -1,17 +1,17 @@
 #!/bin/sh
-# Time from exec to the first painted frame, and peak memory, of the game's window against a
-# bare SDL2 program presenting one frame in a window of the same size; both under Xvfb, in
-# alternating runs. Then the CPU of an idle window and of a window repainting every frame.
+# Time from exec to the first painted frame, and peak memory, of the game against a bare SDL2
+# program presenting one frame in a window of the same size; both under Xvfb, in alternating
+# runs. Then the CPU of an idle window and of a window repainting every frame (game_window on
+# the test scene).
 #
 #   bench/first_frame/measure.sh [BUILD_DIR]      (default: build)
-#   RUNS=30 GAME="build/escape --exit-after-first-frame" bench/first_frame/measure.sh
+#   RUNS=30 GAME="build/game_window --exit-after-first-frame" bench/first_frame/measure.sh
 #
-# Both programs exit right after presenting their first frame, so a run's wall time is the
-# time to the first frame plus the same short teardown. Needs Xvfb and GNU time.
+# Both programs exit right after presenting their first frame: the bare one tears its window
+# down, the game leaves that to the system once its saves are written. Needs Xvfb and GNU time.
 set -eu
 BUILD=${1:-build}
 RUNS=${RUNS:-20}
-GAME=${GAME:-"$BUILD/game_window --exit-after-first-frame"}
 BARE="$BUILD/bare_window"
 IDLE_SECONDS=${IDLE_SECONDS:-10}
 
@@ -20,6 +20,8 @@ for tool in Xvfb /usr/bin/time; do
 done
 
 WORK=$(mktemp -d)
+mkdir "$WORK/saves"
+GAME=${GAME:-"$BUILD/escape --exit-after-first-frame --save-dir $WORK/saves"}
 DISPLAY_NUMBER=${DISPLAY_NUMBER:-93}
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!

@@ -46,6 +46,10 @@ int RunWindow(const std::function<WindowGame()>& start, const WindowOptions& opt
       nextFrame = Seconds();
     }
   }
+  if (options.afterLastFrame) {
+    loop.WaitForDisplay();
+    options.afterLastFrame();
+  }
   return 0;
 }
 

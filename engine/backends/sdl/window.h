@@ -16,6 +16,9 @@ struct WindowOptions {
   bool exitAfterFirstFrame = false;  // for the first-frame benchmark: present once, then return
   bool redrawEveryFrame = false;     // for measuring: paint even frames that show nothing new
   std::function<void()> afterFirstFrame;  // runs once the first frame is on screen (slow set-up)
+  // Runs once the loop is over, with the window still open. It may end the process: the
+  // window, its renderer and textures are then left to the system, as at any exit.
+  std::function<void()> afterLastFrame;
 };
 
 // Runs the game in a resizable window until it is closed or engine.QuitRequested(). Each frame

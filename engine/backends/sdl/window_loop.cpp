@@ -6,6 +6,8 @@
 #include <optional>
 #ifndef __EMSCRIPTEN__
 #include <thread>
+
+#include <SDL_syswm.h>
 #endif
 
 #include "engine/backends/sdl/draw_list.h"
@@ -288,5 +290,22 @@ void WindowLoop::Handle(const SDL_Event& event) {
 }
 
 bool WindowLoop::Done() const { return state_->done; }
+
+void WindowLoop::WaitForDisplay() {
+#if !defined(__EMSCRIPTEN__) && defined(SDL_VIDEO_DRIVER_X11)
+  // Presenting only queues the frame on the X connection; closing the window would send it,
+  // ending the process might not. A round trip (XSync) answers once the server has drawn it.
+  // libX11 is SDL's own (already loaded): looked up rather than linked.
+  State& s = *state_;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!s.window || !SDL_GetWindowWMInfo(s.window.get(), &info) || info.subsystem != SDL_SYSWM_X11)
+    return;
+  static void* const x11 = SDL_LoadObject("libX11.so.6");
+  using Sync = int (*)(Display*, int);
+  if (auto sync = x11 ? reinterpret_cast<Sync>(SDL_LoadFunction(x11, "XSync")) : nullptr)
+    sync(info.info.x11.display, 0);
+#endif
+}
 
 }  // namespace engine::sdl

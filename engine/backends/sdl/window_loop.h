@@ -32,6 +32,9 @@ class WindowLoop {
   // An event that arrived while the caller waited for input between passes.
   void Handle(const SDL_Event& event);
   bool Done() const;
+  // Returns once the display has carried out what was sent to it, the last presented frame
+  // included, so that ending the process right after loses nothing.
+  void WaitForDisplay();
 
  private:
   struct State;

@@ -1,7 +1,9 @@
 // The window's frame loop, on SDL's dummy video driver (no display needed).
 #include <cstdlib>
+#include <string>
 #include <thread>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/backends/sdl/window.h"
@@ -78,6 +80,53 @@ TEST_F(WindowLoopTest, AGameThatCouldNotBeMadeEndsTheRunWithOne) {
   EXPECT_EQ(engine::sdl::RunWindow([] { return engine::sdl::WindowGame{}; }, {}), 1);
   EXPECT_TRUE(engine::Log::Contains("could not be started"));
   EXPECT_EQ(fx.engine->FrameCount(), 0u);
+}
+
+// The hook that may end the process runs once, after the last frame, while the window is still
+// open (SDL's video still up): what it skips is the teardown, never a frame.
+struct LastFrameCase {
+  const char* name;
+  bool exitAfterFirstFrame;
+  int quitAfterFrames;  // 0: none
+  uint64_t frames;
+};
+
+class AfterLastFrame : public WindowLoopTest,
+                       public ::testing::WithParamInterface<LastFrameCase> {};
+
+TEST_P(AfterLastFrame, RunsOnceAfterTheLastFrameWithTheWindowStillOpen) {
+  const LastFrameCase& c = GetParam();
+  if (c.quitAfterFrames > 0)
+    fx.engine->AddSystem(std::make_unique<QuitAfterFrames>(*fx.engine, c.quitAfterFrames));
+  engine::sdl::WindowOptions options;
+  options.exitAfterFirstFrame = c.exitAfterFirstFrame;
+  int calls = 0;
+  uint64_t framesThen = 0;
+  bool videoUp = false;
+  options.afterLastFrame = [&] {
+    ++calls;
+    framesThen = fx.engine->FrameCount();
+    videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  };
+  EXPECT_EQ(engine::sdl::RunWindow(*fx.engine, sprites, options), 0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(framesThen, c.frames);
+  EXPECT_EQ(fx.engine->FrameCount(), c.frames) << "no frame after it";
+  EXPECT_TRUE(videoUp);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "and the full teardown when it returns";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, AfterLastFrame,
+                         ::testing::Values(LastFrameCase{"FirstFrameOption", true, 0, 1},
+                                           LastFrameCase{"GameQuits", false, 3, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowLoopTest, AWindowThatNeverRanDoesNotCallTheLastFrameHook) {
+  engine::sdl::WindowOptions options;
+  int calls = 0;
+  options.afterLastFrame = [&] { ++calls; };
+  EXPECT_EQ(engine::sdl::RunWindow([] { return engine::sdl::WindowGame{}; }, options), 1);
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
