@@ -76,6 +76,9 @@ void Report(benchmark::State& state, std::vector<double> costs, const char* what
   std::sort(costs.begin(), costs.end());
   state.counters["stops"] = static_cast<double>(costs.size());
   state.counters[std::string(what) + "_median_us"] = costs[costs.size() / 2];
+  // The slowest tenth of the stops are the views shown for the first time: steadier than the
+  // single worst one on a busy machine.
+  state.counters[std::string(what) + "_p90_us"] = costs[costs.size() * 9 / 10];
   state.counters[std::string(what) + "_worst_us"] = costs.back();
 }
 

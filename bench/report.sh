@@ -110,7 +110,9 @@ done
 for stage in Tarnwell Ombrey; do
   median=$(value "BM_RealScreenshot/$stage" screenshot_median_us)
   worst=$(value "BM_RealScreenshot/$stage" screenshot_worst_us)
+  p90=$(value "BM_RealScreenshot/$stage" screenshot_p90_us)
   row "$stage screenshot, median" "$(awk -v v="$median" 'BEGIN { printf "%.1f ms", v / 1000 }')" "< 20 ms" "$(awk -v v="$median" 'BEGIN { print (v < 20000) }')"
+  row "$stage screenshot, slowest tenth from" "$(awk -v v="$p90" 'BEGIN { printf "%.1f ms", v / 1000 }')" "< 20 ms" "$(awk -v v="$p90" 'BEGIN { print (v < 20000) }')"
   row "$stage screenshot, worst (a view's first)" "$(awk -v v="$worst" 'BEGIN { printf "%.1f ms", v / 1000 }')" "< 20 ms" "$(awk -v v="$worst" 'BEGIN { print (v < 20000) }')"
 done
 echo

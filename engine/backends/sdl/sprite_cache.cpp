@@ -278,48 +278,65 @@ void SpriteCache::Prepare(const std::string& sprite,
 }
 
 void SpriteCache::PrepareMany(const std::vector<Request>& requests) {
+  struct Wanted {
+    Key key;
+    const std::vector<std::filesystem::path>* layers;
+  };
   struct Job {
     std::string file;
     Key key;
+    uintmax_t bytes = 0;
     Rastered result;
   };
+  std::vector<Wanted> pictures;
   std::vector<Job> jobs;
   for (const Request& request : requests) {
     Key key;
     if (!KeyFor(request.sprite, *request.layers, request.width, request.height, key, nullptr) ||
-        prepared_.count(key) || textures_.Find(key))
+        prepared_.count(key) || textures_.Find(key) ||
+        std::any_of(pictures.begin(), pictures.end(),
+                    [&](const Wanted& w) { return w.key == key; }))
       continue;
-    // The layer files this picture has not yet, each once. One picture at a time, so that no
-    // more than one picture's layers are held at once.
-    jobs.clear();
+    pictures.push_back({key, request.layers});
+    // The layer files no picture has yet, each once, whichever pictures share it.
     for (const std::filesystem::path& path : *request.layers) {
       const std::string file = path.string();
       const Key layerKey{file, IsSvg(path) ? key.width : 0, IsSvg(path) ? key.height : 0};
       if (failures_.count(file) || layers_.count(layerKey)) continue;
-      if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == layerKey; }))
-        jobs.push_back({file, layerKey, {}});
+      if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == layerKey; })) {
+        std::error_code unreadable;  // rasterising says why, later
+        const uintmax_t bytes = std::filesystem::file_size(path, unreadable);
+        jobs.push_back({file, layerKey, unreadable ? 0 : bytes, {}});
+      }
     }
-    // Rasterising is most of a new view's cost, and each file's is its own: share them out.
-    const size_t threads =
-        std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-    if (threads > 1) {
-      std::atomic<size_t> next{0};
-      auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-          jobs[i].result = RasteriseFile(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
-      };
-      std::vector<std::jthread> helpers;
-      for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
-      work();
-    }
-    for (Job& job : jobs) {
-      if (threads <= 1) job.result = RasteriseFile(job.file, job.key.width, job.key.height);
-      Keep(job.file, job.key, std::move(job.result), nullptr);
-    }
-    Raster raster;
-    if (Compose(key, *request.layers, raster, nullptr)) prepared_[key] = std::move(raster);
-    TrimLayers();
   }
+  // Rasterising is most of a new view's cost, and each file's is its own: the frame's files are
+  // shared out over the threads together, not picture by picture (a view's background, one
+  // file, would otherwise hold up the pictures over it). The largest files go first, so that the
+  // background starts at once and the small ones fill the other threads beside it.
+  std::stable_sort(jobs.begin(), jobs.end(),
+                   [](const Job& a, const Job& b) { return a.bytes > b.bytes; });
+  const size_t threads =
+      std::min<size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++)
+      jobs[i].result = RasteriseFile(jobs[i].file, jobs[i].key.width, jobs[i].key.height);
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+  }
+  for (Job& job : jobs) Keep(job.file, job.key, std::move(job.result), nullptr);
+  // Trimmed once every picture is composed: trimming between them could drop layers made for
+  // the pictures still to come.
+  for (const Wanted& picture : pictures) {
+    Raster raster;
+    if (Compose(picture.key, *picture.layers, raster, nullptr))
+      prepared_[picture.key] = std::move(raster);
+  }
+  TrimLayers();
 }
 
 const SpriteCache::Picture* SpriteCache::Get(const std::string& sprite,

@@ -55,8 +55,11 @@ class SpriteCache {
     const std::vector<std::filesystem::path>* layers = nullptr;
     int width = 0, height = 0;
   };
-  // Prepare for many: the layer files each picture needs that are not kept yet are rasterised
-  // on several threads. The same rules as Prepare.
+  // Prepare for many: the layer files the pictures need that are not kept yet, all pictures'
+  // together, are rasterised on several threads (as many as the machine has, at most 8), the
+  // largest first; then each picture is composed. The same pixels and rules as Prepare; the
+  // frame's new layers are all held until its pictures are composed, the layer budget applied
+  // after.
   void PrepareMany(const std::vector<Request>& requests);
 
   // A picture file's own size (SVG width and height, PNG pixels); nothing when it cannot be read.
