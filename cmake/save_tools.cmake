@@ -4,8 +4,9 @@ target_link_libraries(save_kill_harness PRIVATE engine_io)
 target_include_directories(save_kill_harness PRIVATE ${CMAKE_SOURCE_DIR})
 
 # Short runs for every test pass. The in-place run proves that the check catches a careless
-# writer; how many of its kills land inside a write depends on the machine's load and on the
-# sanitizers (28 % under AddressSanitizer on a loaded machine, over 90 % in a quiet dev build), so the bar only asks that a good share of them break the file.
+# writer; how many of its kills land inside a write follows the machine's load and the
+# sanitizers (28 % under AddressSanitizer on a loaded machine, over 90 % in a quiet dev build),
+# so the bar only asks that a good share of them break the file.
 set(SAVE_KILL_IN_PLACE_BAR 0.1)
 add_test(NAME save_kill.durable COMMAND save_kill_harness --kills 300 --writer durable --seed 11)
 add_test(NAME save_kill.in_place_is_caught
