@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "engine/backends/sdl/sdl_libraries.h"
-
 #include "engine/backends/sdl/svg_document.h"
 
 namespace engine::sdl {
