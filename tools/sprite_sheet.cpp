@@ -15,10 +15,10 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/backends/sdl/sdl_libraries.h"
 #include "engine/core/engine.h"
 #include "engine/data/registry.h"
 #include "engine/data/scene_loader.h"
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
       d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = 255;
     }
   }
-  int saved = IMG_SavePNG(sheet, o.out.string().c_str());
+  int saved = engine::sdl::Image().SavePNG(sheet, o.out.string().c_str());
   SDL_FreeSurface(sheet);
   if (saved != 0) {
     std::cerr << "cannot write " << o.out << ": " << IMG_GetError() << "\n";

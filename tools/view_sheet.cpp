@@ -20,13 +20,13 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include "app/game_session.h"
 #include "app/options.h"
 #include "engine/automation/driver.h"
 #include "engine/backends/sdl/offscreen.h"
+#include "engine/backends/sdl/sdl_libraries.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -186,7 +186,7 @@ bool WriteSheet(const std::map<std::string, Capture>& captures, const Options& o
     }
     ++i;
   }
-  const bool saved = IMG_SavePNG(sheet, o.out.string().c_str()) == 0;
+  const bool saved = engine::sdl::Image().SavePNG(sheet, o.out.string().c_str()) == 0;
   SDL_FreeSurface(sheet);
   return saved;
 }

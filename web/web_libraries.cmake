@@ -26,5 +26,5 @@ target_link_libraries(escape_web_sdl INTERFACE "${ESCAPE_WEB_DEPS}/lib/libSDL2_m
 add_library(PkgConfig::SDL2 ALIAS escape_web_sdl)
 add_library(PkgConfig::ZLIB INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::ZLIB INTERFACE "${ESCAPE_WEB_DEPS}/lib/libz.a")
-# The desktop opens SDL_mixer at run time; the browser build links it (SDL_mixer.h is there).
-set(SDL2_MIXER_INCLUDE_DIRS "${ESCAPE_WEB_DEPS}/include/SDL2")
+# The desktop opens SDL_image, SDL_ttf and SDL_mixer at run time; the browser build links them.
+set(SDL2_OPENED_INCLUDE_DIRS "${ESCAPE_WEB_DEPS}/include/SDL2")

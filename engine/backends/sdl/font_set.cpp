@@ -39,13 +39,13 @@ TTF_Font* FontSet::Open(Face& face, const std::filesystem::path& path, bool synt
                        TTF_GetError());
     return nullptr;
   }
-  face.font.reset(TTF_OpenFontIndex(path.c_str(), pixelSize, kFaceIndex));
+  face.font.reset(Ttf().OpenFontIndex(path.c_str(), pixelSize, kFaceIndex));
   if (!face.font) {
     engine::Log::Error("cannot open the font " + path.string() +
                        ", labels are not drawn: " + TTF_GetError());
     return nullptr;
   }
-  if (syntheticBold) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+  if (syntheticBold) Ttf().SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
   face.pixelSize = pixelSize;
   return face.font.get();
 }
@@ -60,7 +60,7 @@ TTF_Font* FontSet::Get(bool bold, int pixelSize) {
   }
   if (!face.font) return nullptr;
   if (face.pixelSize != pixelSize) {
-    if (TTF_SetFontSize(face.font.get(), pixelSize) != 0) return nullptr;
+    if (Ttf().SetFontSize(face.font.get(), pixelSize) != 0) return nullptr;
     face.pixelSize = pixelSize;
   }
   return face.font.get();

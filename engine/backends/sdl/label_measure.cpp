@@ -21,7 +21,7 @@ std::optional<LabelMeasure::Block> LabelMeasure::Measure(std::string_view text, 
 
 bool LabelMeasure::HasGlyph(char32_t codePoint, bool bold) {
   TTF_Font* font = fonts_->Get(bold, 32);
-  return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(codePoint));
+  return font && Ttf().GlyphIsProvided32(font, static_cast<Uint32>(codePoint));
 }
 
 const std::filesystem::path& LabelMeasure::FontPath() const { return fonts_->Path(); }

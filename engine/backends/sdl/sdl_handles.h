@@ -4,7 +4,8 @@
 #include <memory>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+
+#include "engine/backends/sdl/sdl_libraries.h"
 
 namespace engine::sdl {
 
@@ -13,7 +14,7 @@ struct SdlDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  void operator()(TTF_Font* f) const { Ttf().CloseFont(f); }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -25,9 +26,9 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 // SDL_ttf for the lifetime of the object. TTF_Init counts its users, so several may overlap.
 class TtfLibrary {
  public:
-  TtfLibrary() : ok_(TTF_Init() == 0) {}
+  TtfLibrary() : ok_(Ttf().Init() == 0) {}
   ~TtfLibrary() {
-    if (ok_) TTF_Quit();
+    if (ok_) Ttf().Quit();
   }
   TtfLibrary(const TtfLibrary&) = delete;
   TtfLibrary& operator=(const TtfLibrary&) = delete;

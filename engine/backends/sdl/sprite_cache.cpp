@@ -7,8 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include <SDL_image.h>
-
+#include "engine/backends/sdl/sdl_libraries.h"
 #include "engine/backends/sdl/svg_document.h"
 
 namespace engine::sdl {
@@ -136,10 +135,10 @@ SpriteCache::Rastered SpriteCache::RasteriseFile(const std::string& file, int wi
     out.size = engine::Vec2{doc->Width(), doc->Height()};
     const std::string sized = doc->ResizedTo(width, height);
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    out.surface.reset(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+    out.surface.reset(rw ? Image().LoadSizedSVG_RW(rw, width, height) : nullptr);
     if (rw) SDL_RWclose(rw);
   } else {
-    out.surface.reset(IMG_Load(file.c_str()));
+    out.surface.reset(Image().Load(file.c_str()));
   }
   if (out.surface && out.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
     out.surface.reset(SDL_ConvertSurfaceFormat(out.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/svg_document.h"
@@ -32,14 +31,14 @@ std::string CheckSvg(const fs::path& file) {
   int height = std::max(1, static_cast<int>(doc->Height() * scale));
   const std::string sized = doc->ResizedTo(width, height);
   SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-  SurfacePtr surface(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+  SurfacePtr surface(rw ? Image().LoadSizedSVG_RW(rw, width, height) : nullptr);
   if (rw) SDL_RWclose(rw);
   if (!surface) return std::string("SDL_image cannot draw it (") + IMG_GetError() + ")";
   return {};
 }
 
 std::string CheckPng(const fs::path& file) {
-  SurfacePtr surface(IMG_Load(file.c_str()));
+  SurfacePtr surface(Image().Load(file.c_str()));
   if (!surface) return std::string("SDL_image cannot read it (") + IMG_GetError() + ")";
   if (surface->w > kMaxPngSide || surface->h > kMaxPngSide) {
     return std::to_string(surface->w) + " x " + std::to_string(surface->h) +

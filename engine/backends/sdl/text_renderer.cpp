@@ -72,7 +72,8 @@ void TextRenderer::ReportMissingGlyphs(TTF_Font* font, const std::string& text) 
   for (size_t i = 0; i < text.size();) {
     char32_t cp = DecodeUtf8(text, i);
     if (cp < 0x20 || cp == U' ' || cp == U'\u3000') continue;
-    if (TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp)) || !reportedGlyphs_.insert(cp).second)
+    if (Ttf().GlyphIsProvided32(font, static_cast<Uint32>(cp)) ||
+        !reportedGlyphs_.insert(cp).second)
       continue;
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
@@ -103,7 +104,7 @@ bool TextRenderer::RenderBlock(const Key& key, PreparedBlock& out) {
                                   0, key.visibleLetters - static_cast<long>(line.firstLetter))));
     if (shown == 0) continue;
     std::string piece(lineText.substr(0, PrefixBytes(lineText, shown)));
-    SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, piece.c_str(), white));
+    SurfacePtr glyphs(Ttf().RenderUTF8_Blended(font, piece.c_str(), white));
     if (!glyphs) continue;
     SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
     SDL_Rect at{line.x, static_cast<int>(i) * out.layout.lineSkip, 0, 0};

@@ -4,15 +4,16 @@
 #include <fstream>
 #include <iterator>
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_libraries.h"
 #include "tests/unit/test_support.h"
 
 namespace {
 
+using engine::sdl::Image;
 using engine::sdl::SurfacePtr;
 
 // A picture whose every pixel differs from its neighbours, so a band out of place shows.
@@ -66,7 +67,7 @@ TEST_P(PngWriterTest, ReadsBackExactly) {
   }
   EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
 
-  SurfacePtr loaded(IMG_Load(file.c_str()));
+  SurfacePtr loaded(Image().Load(file.c_str()));
   ASSERT_TRUE(loaded) << IMG_GetError();
   EXPECT_EQ(SDL_ISPIXELFORMAT_ALPHA(loaded->format->format), c.withAlpha ? SDL_TRUE : SDL_FALSE)
       << "an opaque picture is written without alpha";
@@ -105,7 +106,7 @@ TEST(PngWriterErrors, OtherPixelFormatsAreConverted) {
   SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
   std::string error;
   ASSERT_TRUE(engine::sdl::WritePng(rgb.get(), dir.path() / "rgb.png", &error)) << error;
-  SurfacePtr back(IMG_Load((dir.path() / "rgb.png").c_str()));
+  SurfacePtr back(Image().Load((dir.path() / "rgb.png").c_str()));
   ASSERT_TRUE(back);
   Uint8 r = 0, g = 0, b = 0;
   SDL_GetRGB(*static_cast<Uint32*>(back->pixels) & 0xFFFFFF, back->format, &r, &g, &b);
