@@ -125,7 +125,7 @@ class SceneBuilder {
   std::unique_ptr<GameObject> Build(const Json& spec, GameObject* parent, const std::string& where,
                                     int depth);
 
-  // With `childrenLeft`, the spec's own children are left out of the result when the template
+  // With `childrenLeft`, the object's own children are left out of the result when the template
   // has none to merge them into (true then): the caller reads them where they lie, so a large
   // subtree under a templated object is not copied at every level.
   static Json Expand(const Json& spec, const Json& templates, LoadContext& ctx,

@@ -24,6 +24,16 @@ class GameAutomationTest : public ::testing::Test {
     escape::InstallGameAutomation(driver);
     fx.OpenStage();
   }
+  // In play: item 003 picked up and zoomed (its slot tapped twice), flag 010 at 14.
+  void ZoomAnItemWithAFlagSet() {
+    escape::GameManager::Instance()->ShowGame();
+    escape::ItemManager::Instance()->AddItem(escape::ItemTypes::Item003);
+    escape::DataManager::Instance()->SaveFlagStatus(escape::LogicFlags::LogicFlag010,
+                                                    static_cast<escape::LogicStatus>(14));
+    ASSERT_EQ(driver.Execute("slot 0"), "");
+    ASSERT_EQ(driver.Execute("slot 0"), "");
+  }
+
   nlohmann::json State() { return driver.State(); }
   StageFixture fx;
   std::ostringstream out, err;
@@ -42,12 +52,7 @@ TEST_F(GameAutomationTest, TheTitleReportsItsScreenAndItsOpenDialogs) {
 }
 
 TEST_F(GameAutomationTest, InventoryProgressDialogsAndTheLockFollowPlay) {
-  escape::GameManager::Instance()->ShowGame();
-  escape::ItemManager::Instance()->AddItem(escape::ItemTypes::Item003);
-  escape::DataManager::Instance()->SaveFlagStatus(escape::LogicFlags::LogicFlag010,
-                                                  static_cast<escape::LogicStatus>(14));
-  ASSERT_EQ(driver.Execute("slot 0"), "");
-  ASSERT_EQ(driver.Execute("slot 0"), "");
+  ASSERT_NO_FATAL_FAILURE(ZoomAnItemWithAFlagSet());
 
   nlohmann::json s = State();
   EXPECT_EQ(s["inventory"].size(), 6u);
@@ -80,12 +85,7 @@ TEST_F(GameAutomationTest, EveryStatePartEqualsTheSameKeyOfTheWholeState) {
   ASSERT_EQ(State()["dialogs"], nlohmann::json::array({"options"}));
   expectPartsMatch("title");
   fx.engine->FindByPath("Title/Screen/OptionDialog")->SetActive(false);
-  escape::GameManager::Instance()->ShowGame();
-  escape::ItemManager::Instance()->AddItem(escape::ItemTypes::Item003);
-  escape::DataManager::Instance()->SaveFlagStatus(escape::LogicFlags::LogicFlag010,
-                                                  static_cast<escape::LogicStatus>(14));
-  ASSERT_EQ(driver.Execute("slot 0"), "");
-  ASSERT_EQ(driver.Execute("slot 0"), "");
+  ASSERT_NO_FATAL_FAILURE(ZoomAnItemWithAFlagSet());
   escape::GameManager::Instance()->HideUI();
   expectPartsMatch("play");
   EXPECT_EQ(driver.StatePart("dialogs")["dialogs"], nlohmann::json::array({"item"}));
